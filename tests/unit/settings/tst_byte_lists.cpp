@@ -1,15 +1,9 @@
 #include "byte_lists.h"
+#include "variant_lists.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QVariantList range(int from, int count) {
-    QVariantList list;
-    for (int i = 0; i < count; ++i)
-        list.append(from + i);
-    return list;
-}
 
 TEST(StageColorBuffer, TypeTwoPacksTheIdsTwoToAByte) {
     const auto buffer = stageColorBuffer(2, {0, 1, 2, 3, 4, 5, 6, 8});

@@ -1,15 +1,9 @@
 // The mouse operations against the virtual R8: what goes on the wire, what the mouse keeps,
 // and what the profile keeps.
 #include "settings_rig.h"
+#include "variant_lists.h"
 
 namespace {
-
-QVariantList range(int from, int count) {
-    QVariantList list;
-    for (int i = 0; i < count; ++i)
-        list.append(from + i);
-    return list;
-}
 
 TEST(SettingsOnMouse, SettersSendTheirFrameAndDataPhase) {
     SettingsRig rig;

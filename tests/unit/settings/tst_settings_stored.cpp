@@ -8,19 +8,13 @@
 #include "mouse_settings.h"
 #include "profile_store.h"
 #include "program_folder.h"
+#include "variant_lists.h"
 
 #include <QSettings>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QVariantList range(int from, int count) {
-    QVariantList list;
-    for (int i = 0; i < count; ++i)
-        list.append(from + i);
-    return list;
-}
 
 QStringList texts(const QVariantList &list) {
     QStringList out;
