@@ -193,15 +193,22 @@ Status parseChoice(Cli &cli, Arguments &args, Choice *choice) {
     return expectNoMore(args);
 }
 
-// Macros whose slot no key uses any more give it up, as the page does after a change.
-void freeUnusedSlots(Cli &cli, const QList<Record> &matrix) {
-    const QList<int> used = KeyRules::usedMacroSlots(matrix);
+// The macro files with the slots their configs claim.
+QList<KeyRules::MacroFile> macroFileSlots(Cli &cli) {
+    QList<KeyRules::MacroFile> files;
     for (QString file : cli.macroFiles().getMacroIniNames()) {
         file.chop(4);
         const QVariantList config = cli.macroFiles().loadMacroIniConfig(file, cli.deviceType());
-        if (config.size() == 2 && config[0].toInt() >= 0 && !used.contains(config[0].toInt()))
-            cli.macroFiles().setMacroIniConfig(file, {-1, 1}, cli.deviceType());
+        if (config.size() == 2)
+            files.append({file, config[0].toInt()});
     }
+    return files;
+}
+
+// Macros whose slot no key uses any more give it up, as the page does.
+void freeSlots(Cli &cli, const QStringList &files) {
+    for (const QString &file : files)
+        cli.macroFiles().setMacroIniConfig(file, {-1, 1}, cli.deviceType());
 }
 
 } // namespace
@@ -310,26 +317,28 @@ Status runButton(Cli &cli, Arguments &args) {
             cli.macroFiles().loadMacroIniConfig(choice.macro, cli.deviceType());
         if (config.size() != 2)
             return Status::badInput(QStringLiteral("no macro named '%1'").arg(choice.macro));
-        int slot = config[0].toInt();
+        const QList<KeyRules::MacroFile> files = macroFileSlots(cli);
+        const KeyRules::MacroPlan plan =
+            KeyRules::planMacro(matrix, keyId, files, choice.macro, choice.playMode);
+        if (plan.slot < 0)
+            return Status::badInput(
+                QStringLiteral("all %1 macro slots are in use").arg(KeyRules::kMacroSlots));
+        freeSlots(cli, plan.freed);
+        const int slot = plan.slot;
         const int times = choice.times.value_or(config[1].toInt());
-        if (slot < 0 || slot >= KeyRules::kMacroSlots) {
-            QList<Record> others = matrix;
-            others[keyId] = Record{};
-            slot = KeyRules::lowestFreeSlot(KeyRules::usedMacroSlots(others));
-            if (slot < 0)
-                return Status::badInput(
-                    QStringLiteral("all %1 macro slots are in use").arg(KeyRules::kMacroSlots));
-        }
         cli.macroFiles().setMacroIniConfig(choice.macro, {slot, times}, cli.deviceType());
         ProfileMacros::remember(cli.profiles(), slot + 1, choice.macro);
         cli.macroLibrary().setMouseMacroKey(slot + 1, choice.macro, cli.deviceType());
-        choice.record = KeyFunctions::macro(uchar(choice.playMode), uchar(slot + 1));
+        choice.record = plan.record;
         cli.report().set(QStringLiteral("macroSlot"), slot + 1);
         cli.report().set(QStringLiteral("times"), times);
     }
+    if (choice.macro.isEmpty() && old[0] == KeyFunctions::kMacroType) {
+        QList<Record> after = matrix;
+        after[keyId] = choice.record;
+        freeSlots(cli, KeyRules::freedFiles(after, macroFileSlots(cli)));
+    }
     matrix[keyId] = choice.record;
-    if (old[0] == KeyFunctions::kMacroType)
-        freeUnusedSlots(cli, matrix);
 
     // Apply, as the page does: the scroll-swap option, then the whole key matrix.
     cli.keys().setScrollPinSwap(cli.keys().scrollPinSwap());

@@ -2,6 +2,8 @@
 
 #include "mouse_tables.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int kMouseKeys = 16;
 
@@ -54,6 +56,37 @@ int lowestFreeSlot(const QList<int> &used) {
             return s;
     }
     return -1;
+}
+
+QStringList freedFiles(const QList<KeyFunctions::Record> &records, const QList<MacroFile> &files) {
+    const QList<int> used = usedMacroSlots(records);
+    QStringList freed;
+    for (const MacroFile &f : files) {
+        if (f.slot >= 0 && !used.contains(f.slot))
+            freed.append(f.name);
+    }
+    return freed;
+}
+
+MacroPlan planMacro(const QList<KeyFunctions::Record> &records, int keyId,
+                    const QList<MacroFile> &files, const QString &chosen, int playMode) {
+    QList<KeyFunctions::Record> cleared = records;
+    if (keyId >= 0 && keyId < cleared.size())
+        cleared[keyId] = KeyFunctions::Record{};
+    MacroPlan plan;
+    plan.freed = freedFiles(cleared, files);
+    const auto file = std::find_if(files.begin(), files.end(),
+                                   [&](const MacroFile &f) { return f.name == chosen; });
+    if (file == files.end())
+        return plan;
+    int slot = plan.freed.contains(file->name) ? -1 : file->slot;
+    if (slot < 0 || slot >= kMacroSlots)
+        slot = lowestFreeSlot(usedMacroSlots(cleared));
+    if (slot < 0)
+        return plan;
+    plan.slot = slot;
+    plan.record = KeyFunctions::macro(uchar(playMode), uchar(slot + 1));
+    return plan;
 }
 
 } // namespace KeyRules

@@ -25,4 +25,25 @@ bool leftButtonAtRisk(const QList<KeyFunctions::Record> &records, const QList<in
 QList<int> usedMacroSlots(const QList<KeyFunctions::Record> &records);
 int lowestFreeSlot(const QList<int> &used);
 
+// A macro file as its config says: the slot index it claims, -1 for none.
+struct MacroFile {
+    QString name;
+    int slot = -1;
+};
+
+// The files whose slot no record plays: they give it back.
+QStringList freedFiles(const QList<KeyFunctions::Record> &records, const QList<MacroFile> &files);
+
+// Key `keyId` is to play file `chosen`. Its old record is dropped first and the files no other
+// key plays give their slots back (`freed`), so the chosen file cannot be handed a slot another
+// file still claims; it keeps a slot another key plays, else takes the lowest free one. `slot`
+// is -1 and `record` empty when there is no such file or no free slot.
+struct MacroPlan {
+    QStringList freed;
+    int slot = -1;
+    KeyFunctions::Record record{};
+};
+MacroPlan planMacro(const QList<KeyFunctions::Record> &records, int keyId,
+                    const QList<MacroFile> &files, const QString &chosen, int playMode);
+
 } // namespace KeyRules

@@ -11,10 +11,10 @@
 
 #include <memory>
 
-// The pages' JavaScript libraries (dpi.js, lighting.js, keyrecord.js), loaded through the QML
-// engine from the source tree, so that one table of cases can run through a page's function
-// and through the C++ one. A library or function that is missing fails the call; nothing is
-// skipped.
+// The pages' JavaScript libraries (dpi.js, lighting.js, keyrecord.js, macro_plan.js), loaded
+// through the QML engine from the source tree, so that one table of cases can run through a page's
+// function and through the C++ one. A library or function that is missing fails the call; nothing
+// is skipped.
 class PageScripts {
 public:
     PageScripts() {
@@ -30,10 +30,13 @@ public:
                                "import \"" +
                                url.toUtf8() +
                                "keyrecord.js\" as KeyRecord\n"
+                               "import \"" +
+                               url.toUtf8() +
+                               "macro_plan.js\" as MacroPlan\n"
                                R"(QtObject {
     function lib(name) {
         return name === "Dpi" ? Dpi : name === "Lighting" ? Lighting
-             : name === "KeyRecord" ? KeyRecord : null
+             : name === "KeyRecord" ? KeyRecord : name === "MacroPlan" ? MacroPlan : null
     }
     function call(libName, fn, args) {
         var l = lib(libName)

@@ -7,6 +7,8 @@
 #include "page_scripts.h"
 #include "stored_profile.h"
 
+#include <QFile>
+#include <QJSEngine>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -56,6 +58,18 @@ QList<int> intsOf(const QJsonValue &v) {
     for (const QJsonValue &e : v.toArray())
         out.append(e.toInt());
     return out;
+}
+
+// The macro binding cases the key page's JavaScript test runs too.
+QVariantList macroPlanCases() {
+    QFile file(qEnvironmentVariable("R8_SOURCE_DIR") + "/tests/data/macro_plan_cases.js");
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QJSEngine engine;
+    const QJSValue result = engine.evaluate(QString::fromUtf8(file.readAll()));
+    EXPECT_FALSE(result.isError()) << result.toString().toStdString();
+    const QVariantList cases = engine.globalObject().property("cases").toVariant().toList();
+    EXPECT_GE(cases.size(), 10);
+    return cases;
 }
 
 // A case: the page's side (one or more calls into its libraries) and the C++ side.
@@ -309,6 +323,38 @@ QList<Case> cases() {
              [p] {
                  return QJsonValue(KeyRules::lowestFreeSlot(KeyRules::usedMacroSlots(p.matrix)));
              }});
+    }
+
+    // Binding a macro file to a key: the page's planner and r8ctl's, over the cases the
+    // page's own test checks the expected plans of.
+    for (const QVariant &v : macroPlanCases()) {
+        const QVariantMap c = v.toMap();
+        QList<Record> matrix(16, Record{});
+        for (const QVariant &k : c["keys"].toList()) {
+            const QVariantList pair = k.toList();
+            const QVariantList r = pair[1].toList();
+            matrix[pair[0].toInt()] = {uchar(r[0].toInt()), uchar(r[1].toInt()),
+                                       uchar(r[2].toInt()), uchar(r[3].toInt())};
+        }
+        QList<KeyRules::MacroFile> files;
+        for (const QVariant &f : c["files"].toList())
+            files.append({f.toMap()["name"].toString(), f.toMap()["slot"].toInt()});
+        all.append({"macro plan " + c["tag"].toString().toStdString(),
+                    [c, matrix](PageScripts &js, QString *e) {
+                        const QJsonObject o = js.call("MacroPlan", "planMacro",
+                                                      {QVariant(records(matrix)), c["keyId"],
+                                                       c["files"], c["chosen"], c["playMode"]},
+                                                      e)
+                                                  .toObject();
+                        return QJsonValue(QJsonArray{o["slot"], o["record"], o["freed"]});
+                    },
+                    [c, matrix, files] {
+                        const KeyRules::MacroPlan p =
+                            KeyRules::planMacro(matrix, c["keyId"].toInt(), files,
+                                                c["chosen"].toString(), c["playMode"].toInt());
+                        return QJsonValue(QJsonArray{p.slot, json(p.record),
+                                                     QJsonArray::fromStringList(p.freed)});
+                    }});
     }
 
     // A fire record's speed byte -> the slider position the page shows (and r8ctl names).
