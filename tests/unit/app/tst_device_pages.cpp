@@ -2,52 +2,12 @@
 // real host view and the virtual mouse: clicks in, bytes on the mouse and profile files out.
 #include <gio/gio.h>
 
-#include "device_check.h"
-#include "device_flags.h"
-#include "emulated_bus.h"
-#include "event_wait.h"
-#include "fake_dialogs.h"
-#include "fake_sound_player.h"
 #include "gsettings_pointer.h"
-#include "myqquickview.h"
-#include "program_folder.h"
-#include "widget.h"
-
-#include <QDirIterator>
-#include <QElapsedTimer>
-#include <QQmlContext>
-#include <QQuickItem>
-#include <QSettings>
-#include <QTest>
+#include "scene_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-void copySkin(const ProgramFolder &folder) {
-    const QString staged = qEnvironmentVariable("R8_BIN_DIR") + "/modules/img/";
-    QDirIterator it(staged + "skin1", QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = folder.file("modules/img/" + source.mid(staged.size()));
-        QDir().mkpath(QFileInfo(target).path());
-        QFile::copy(source, target);
-    }
-}
-
-// A full preference list with 10 ms animations, the virtual mouse's secrecy code and the
-// palette size of the lighting page.
-QByteArray config(int colorMaxStage) {
-    QByteArray text = "[common]\nname=R8 Pages\nproduct_name=R8 Keyboard, R8\nsCode1=482915\n"
-                      "total=32\n0=1\n1=1\n2=1\n3=1\n4=0\n5=false\n6=\n7=0\n";
-    const int colours[21] = {0,   255, 255, 255, 200, 150, 255, 180, 0,   200, 200,
-                             100, 200, 170, 255, 255, 180, 180, 160, 190, 160};
-    for (int i = 0; i < 21; ++i)
-        text += QByteArray::number(8 + i) + '=' + QByteArray::number(colours[i]) + '\n';
-    text += "29=0\n30=7\n31=https://r8.example.org/\n[R8]\ncolorMaxStage=" +
-            QByteArray::number(colorMaxStage) + "\n";
-    return text;
-}
 
 QByteArray shippedDefaults() {
     QFile file(qEnvironmentVariable("R8_SOURCE_DIR") + "/data/modules/setting/pD.bin");
@@ -57,109 +17,33 @@ QByteArray shippedDefaults() {
 
 enum Function { kKeys = 0, kMacros = 1, kLighting = 2, kSensor = 3 };
 
-class DevicePages : public ::testing::Test {
+class DevicePages : public scene::SceneTest {
 protected:
     static void SetUpTestSuite() { qputenv("GSETTINGS_BACKEND", "memory"); }
 
-    // Profiles are written before start; `options` shapes the virtual mouse.
-    void start(const EmulatorOptions &options = EmulatorOptions(), int colorMaxStage = 8) {
-        folder.write("modules/setting/apConfig.bin", config(colorMaxStage));
-        folder.write("modules/setting/pD.bin", shippedDefaults());
-        copySkin(folder);
-        bus = std::make_unique<EmulatedBus>(options);
-        seams.dialogs = &dialogs;
-        seams.soundPlayers = FakeSoundPlayer::factory(&soundLog, &players);
-        seams.hidBackend = bus.get();
+    // Sound off, and the palette size of the lighting page.
+    DevicePages() {
+        config.name = "R8 Pages";
+        config.sound = "1";
+        config.extra = paletteSize(8);
         seams.pointer = &pointer;
-        window = std::make_unique<Widget>(seams);
-        window->show();
-        if (options.cipher) {
-            window->checkDevice();
-        } else {
-            // The program's own table asks for the cipher; a copy without it matches the
-            // mouse. Reads with a data phase come back readable only this way.
-            QFile table(qEnvironmentVariable("R8_SOURCE_DIR") + "/resources/DevInfo.ini");
-            ASSERT_TRUE(table.open(QIODevice::ReadOnly));
-            folder.write("DevInfo.ini", table.readAll().replace("isEncode=true", "isEncode=false"));
-            QSettings plain(folder.file("DevInfo.ini"), QSettings::IniFormat);
-            runDeviceCheck(*window->hid(), plain, window->view()->apConfig());
-        }
-        ASSERT_TRUE(DeviceFlags::connected.load());
-        window->view()->initUI();
-        window->view()->runUI();
-        ASSERT_TRUE(waitFor(
-            [this] {
-                return member("main_R8", "pageArea")->property("visible").toBool() && !running();
-            },
-            4000));
     }
-    void TearDown() override {
-        if (window)
-            window->hid()->waitForTransfers();
-        window.reset();
+    static QByteArray paletteSize(int colorMaxStage) {
+        return "[R8]\ncolorMaxStage=" + QByteArray::number(colorMaxStage) + "\n";
     }
 
-    QQuickItem *root() const { return window->view()->rootObject(); }
-    QObject *object(const char *id) const {
-        return qmlContext(root())->objectForName(QString::fromLatin1(id));
+    // Profiles are written before start; `options` shapes the virtual mouse.
+    void start(const EmulatorOptions &options = EmulatorOptions(), int colorMaxStage = 8) {
+        config.extra = paletteSize(colorMaxStage);
+        mouse = options;
+        SceneTest::start();
     }
-    QObject *member(QObject *o, const char *alias) const {
-        QObject *m = o->property(alias).value<QObject *>();
-        EXPECT_TRUE(m) << alias;
-        return m;
-    }
-    QObject *member(const char *id, const char *alias) const { return member(object(id), alias); }
-    QQuickItem *item(QObject *o) const { return qobject_cast<QQuickItem *>(o); }
-    QQuickItem *at(QObject *repeater, int index) const {
-        QQuickItem *result = nullptr;
-        QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem *, result),
-                                  Q_ARG(int, index));
-        EXPECT_TRUE(result) << index;
-        return result;
-    }
-    QObject *sensorPage() const { return root()->findChild<QObject *>("pageSensor"); }
-    QObject *colorPage() const { return root()->findChild<QObject *>("pageColor"); }
+
+    QObject *sensorPage() const { return named("pageSensor"); }
+    QObject *colorPage() const { return named("pageColor"); }
     QObject *profileMenu() const { return member("main_R8", "profileMenu"); }
     int intOf(QObject *o, const char *name) const { return o->property(name).toInt(); }
 
-    bool running() const {
-        for (const char *a : {"slideIn", "slideOut", "menusIn"}) {
-            if (member("main_R8", a)->property("running").toBool())
-                return true;
-        }
-        return root()
-            ->property("powerOnAnimation")
-            .value<QObject *>()
-            ->property("running")
-            .toBool();
-    }
-
-    // Clicks at `point` in the item's coordinates (its centre by default) and lets the
-    // device work finish.
-    void click(QQuickItem *target, QPointF point = QPointF(-1, -1),
-               Qt::MouseButton button = Qt::LeftButton) {
-        ASSERT_TRUE(target);
-        if (point.x() < 0)
-            point = QPointF(target->width() / 2, target->height() / 2);
-        QTest::mouseClick(window->view(), button, {}, target->mapToScene(point).toPoint());
-        QCoreApplication::processEvents();
-        window->hid()->waitForTransfers();
-    }
-    void click(QObject *target) { click(item(target)); }
-
-    void showFunction(Function f) {
-        QObject *list = member("main_R8", "functionMenu")->property("list").value<QObject *>();
-        QQuickItem *button = nullptr;
-        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, button),
-                                  Q_ARG(int, int(f)));
-        click(button);
-        ASSERT_TRUE(waitFor([this] { return !running(); }, 4000));
-        ASSERT_EQ(intOf(member("main_R8", "pageArea"), "curID"), int(f));
-    }
-    // Page buttons lock the scene for a while; later clicks wait for it to come back.
-    bool unlocked() {
-        return waitFor([this] { return window->view()->isEnabled(); }, 3000);
-    }
     // A left click on a profile entry; a switch sends the profile under the busy lock.
     void chooseProfile(int index) {
         click(at(member(profileMenu(), "entries"), index));
@@ -218,15 +102,7 @@ protected:
         ASSERT_EQ(box->property("isSelect").toBool(), on);
     }
 
-    DeviceStateGuard deviceState{DeviceStateGuard::Fresh}; // first: restored last
-    ProgramFolder folder;
-    FakeDialogs dialogs;
-    QStringList soundLog;
-    QList<FakeSoundPlayer *> players;
     GSettingsPointer pointer;
-    std::unique_ptr<EmulatedBus> bus;
-    AppSeams seams;
-    std::unique_ptr<Widget> window;
 };
 
 // ---- sensor page ------------------------------------------------------------------------
@@ -235,7 +111,7 @@ TEST_F(DevicePages, SensorType0ValueGoesOutAtOnceAndIsStored) {
     folder.write("modules/setting/p1.bin",
                  "[sensor]\ndpi_R8=500, 1000, 1500, 2000, 0, 0, 0, 0\nstage_R8=1\n");
     start();
-    showFunction(kSensor);
+    showPage(kSensor);
     chooseDpi(1, 9); // 2500
     EXPECT_EQ(bus->mouseState().dpiCodes,
               (std::array<uchar, 8>{0x02, 0x45, 0x06, 0x08, 0x80, 0x80, 0x80, 0x80}));
@@ -249,7 +125,7 @@ TEST_F(DevicePages, SensorType3TopValueAndStagesAlreadyOff) {
     EmulatorOptions options;
     options.sensorType = 3;
     start(options);
-    showFunction(kSensor);
+    showPage(kSensor);
     EXPECT_EQ(dpiLevel()->property("menuCounter").toInt(), 18);
     chooseDpi(0, 17); // 10000
     EXPECT_EQ(bus->mouseState().dpiCodes,
@@ -261,7 +137,7 @@ TEST_F(DevicePages, SensorType3TopValueAndStagesAlreadyOff) {
 // other stages instead of switching those off.
 TEST_F(DevicePages, MissingDpiListShowsAndSendsTheFactoryValues) {
     start();
-    showFunction(kSensor);
+    showPage(kSensor);
     EXPECT_EQ(dpiShown(), (QVariantList{500, 1000, 1500, 2000, 2500, 3000, 3500, 4000}));
     chooseDpi(2, 4); // 1000
     EXPECT_EQ(bus->mouseState().dpiCodes,
@@ -275,7 +151,7 @@ TEST_F(DevicePages, TheSelectedStageSwitchedOffMovesTheSelection) {
     folder.write("modules/setting/p1.bin",
                  "[sensor]\ndpi_R8=500, 1000, 1500, 0, 0, 0, 0, 0\nstage_R8=2\n");
     start();
-    showFunction(kSensor);
+    showPage(kSensor);
     ASSERT_EQ(intOf(dpiLevel(), "currentIndex"), 1);
     chooseDpi(1, 0); // "×"
     EXPECT_EQ(intOf(dpiLevel(), "currentIndex"), 0);
@@ -290,14 +166,14 @@ TEST_F(DevicePages, AStoredStageWithoutAValueIsNotSelected) {
     folder.write("modules/setting/p1.bin",
                  "[sensor]\ndpi_R8=0, 0, 0, 0, 0, 0, 2000, 4000\nstage_R8=2\n");
     start();
-    showFunction(kSensor);
+    showPage(kSensor);
     EXPECT_EQ(intOf(dpiLevel(), "currentIndex"), 6);
 }
 
 TEST_F(DevicePages, LastStageWithAValueCannotBeSwitchedOff) {
     folder.write("modules/setting/p1.bin", "[sensor]\ndpi_R8=0, 750, 0, 0, 0, 0, 0, 0\n");
     start();
-    showFunction(kSensor);
+    showPage(kSensor);
     const auto codesBefore = bus->mouseState().dpiCodes;
     chooseDpi(1, 0); // "×"
     EXPECT_EQ(dpiShown()[1].toInt(), 750);
@@ -314,7 +190,7 @@ TEST_F(DevicePages, ApplySendsPollingRatePointerAndStage) {
     folder.write("modules/setting/p1.bin",
                  "[sensor]\ndpi_R8=500, 1000, 1500, 0, 0, 0, 0, 0\nstage_R8=1\n");
     start();
-    showFunction(kSensor);
+    showPage(kSensor);
     choosePollingRate(1);
     click(at(member(dpiLevel(), "buttons"), 3)); // a stage without a value cannot be chosen
     EXPECT_EQ(intOf(dpiLevel(), "currentIndex"), 0);
@@ -346,7 +222,7 @@ TEST_F(DevicePages, StoredRateAndStageAreShownClamped) {
                          "\ndpi_R8=500, 1000, 1500, 2000, 2500, 3000, 3500, 4000\n");
     }
     start();
-    showFunction(kSensor);
+    showPage(kSensor);
     for (int i = 0; i < 4; ++i) {
         chooseProfile(i + 1);
         EXPECT_EQ(intOf(member(sensorPage(), "pollingRate"), "currentIndex"), cases[i].rateShown)
@@ -361,7 +237,7 @@ TEST_F(DevicePages, FourStagesHideButtonsAndDisableIndicatorCells) {
     options.dpiStages = 4;
     options.logoLed = false;
     start(options);
-    showFunction(kSensor);
+    showPage(kSensor);
     EXPECT_EQ(intOf(sensorPage(), "dpiMAXStage"), 4);
     QObject *cells = member(member(sensorPage(), "indicator"), "cellRepeater");
     for (int i = 0; i < 8; ++i) {
@@ -378,7 +254,7 @@ TEST_F(DevicePages, FourStagesHideButtonsAndDisableIndicatorCells) {
 TEST_F(DevicePages, EightColourModeSendsOrangeAsEightAndReadsItBack) {
     folder.write("modules/setting/p1.bin", "[color_R8]\ntype2=0, 1, 2, 3, 4, 5, 6, 7\n");
     start(); // the virtual mouse has a working logo LED
-    showFunction(kSensor);
+    showPage(kSensor);
     ASSERT_TRUE(sensorPage()->property("isLogoLedWork").toBool());
     QObject *indicator = member(sensorPage(), "indicator");
     click(at(member(indicator, "cellRepeater"), 2));
@@ -399,7 +275,7 @@ TEST_F(DevicePages, SensorResetShowsDefaultsAndSendsValuesAndColours) {
     EmulatorOptions options;
     options.logoLed = false;
     start(options);
-    showFunction(kSensor);
+    showPage(kSensor);
     click(item(object("downItem")->property("resetButton").value<QObject *>()));
     EXPECT_EQ(dpiShown(), (QVariantList{500, 1000, 1500, 2000, 2500, 3000, 3500, 4000}));
     EXPECT_EQ(intOf(dpiLevel(), "currentIndex"), 1);
@@ -426,7 +302,7 @@ TEST_F(DevicePages, SensorResetShowsDefaultsAndSendsValuesAndColours) {
 
 TEST_F(DevicePages, LightingApplySendsEffectBytesAndStoresPositions) {
     start();
-    showFunction(kLighting);
+    showPage(kLighting);
     struct Case {
         const char *name;
         bool on;
@@ -471,7 +347,7 @@ TEST_F(DevicePages, LightingShowsStoredPowerState) {
     folder.write("modules/setting/p2.bin", "[color_R8]\nledEffect=4, 3, 7, 0\n");
     folder.write("modules/setting/p3.bin", "[color_R8]\nledEffect=0, 2, 5, 1\n");
     start();
-    showFunction(kLighting);
+    showPage(kLighting);
     QObject *box = member(colorPage(), "powerOn");
     QObject *list = member(colorPage(), "effectList");
     EXPECT_TRUE(box->property("isSelect").toBool()) << "stored STATIC without a state";
@@ -488,7 +364,7 @@ TEST_F(DevicePages, LightingShowsStoredPowerState) {
 
 TEST_F(DevicePages, GradientColoursTheCellAndSendsThePalette) {
     start();
-    showFunction(kLighting);
+    showPage(kLighting);
     setPowerOn(true); // STATIC uses the palette
     QObject *group = colorGroup();
     click(at(member(group, "cellRepeater"), 1));
@@ -506,7 +382,7 @@ TEST_F(DevicePages, GradientColoursTheCellAndSendsThePalette) {
 
 TEST_F(DevicePages, PaletteSizeFromTheApplicationConfig) {
     start(EmulatorOptions(), 4);
-    showFunction(kLighting);
+    showPage(kLighting);
     setPowerOn(true);
     QObject *cells = member(colorGroup(), "cellRepeater");
     for (int i = 0; i < 8; ++i) {
@@ -517,7 +393,7 @@ TEST_F(DevicePages, PaletteSizeFromTheApplicationConfig) {
 
 TEST_F(DevicePages, LightingResetShowsDefaultsAndSendsColoursOnly) {
     start();
-    showFunction(kLighting);
+    showPage(kLighting);
     click(member(colorPage(), "resetButton"));
     EXPECT_TRUE(member(colorPage(), "powerOn")->property("isSelect").toBool());
     EXPECT_EQ(intOf(member(colorPage(), "effectList"), "defaultIndex"), 0);
@@ -535,7 +411,7 @@ TEST_F(DevicePages, ChoosingAnotherProfileRereadsThePages) {
     folder.write("modules/setting/p3.bin", "[sensor]\ndpi_R8=250, 500, 0, 0, 0, 0, 0, 0\n"
                                            "[color_R8]\nledEffect=4, 3, 7, 1\n");
     start();
-    showFunction(kSensor);
+    showPage(kSensor);
     QObject *entries = member(profileMenu(), "entries");
     chooseProfile(2);
     EXPECT_EQ(window->view()->profileStore().currentIndex(), 2);
@@ -554,7 +430,7 @@ TEST_F(DevicePages, ContextMenuResetAndCancelledLoad) {
     folder.write("modules/setting/p1.bin", "[sensor]\ndpi_R8=250, 0, 0, 0, 0, 0, 0, 0\n");
     folder.write("modules/setting/p2.bin", "[sensor]\ndpi_R8=750, 0, 0, 0, 0, 0, 0, 0\n");
     start();
-    showFunction(kSensor);
+    showPage(kSensor);
     QObject *entries = member(profileMenu(), "entries");
     QObject *menu = member(profileMenu(), "contextMenu");
     const auto menuAction = [&](int profile, int action) {
@@ -590,13 +466,13 @@ TEST_F(DevicePages, ContextMenuResetAndCancelledLoad) {
 
 TEST_F(DevicePages, ProfileColumnIsDimmedAndDeafWhileTheMacroPageShows) {
     start();
-    showFunction(kMacros);
+    showPage(kMacros);
     EXPECT_FALSE(item(profileMenu())->isEnabled());
     EXPECT_DOUBLE_EQ(item(profileMenu())->opacity(), 0.2);
     click(at(member(profileMenu(), "entries"), 3));
     EXPECT_EQ(intOf(profileMenu(), "currentIndex"), 0);
     EXPECT_EQ(window->view()->profileStore().currentIndex(), 0);
-    showFunction(kSensor);
+    showPage(kSensor);
     EXPECT_TRUE(item(profileMenu())->isEnabled());
     chooseProfile(3);
     EXPECT_EQ(window->view()->profileStore().currentIndex(), 3);
@@ -613,7 +489,7 @@ TEST_F(DevicePages, ASwitchPutsTheNewProfileOnTheMouse) {
     EmulatorOptions options;
     options.logoLed = false; // free RGB indicator colours
     start(options);
-    showFunction(kSensor);
+    showPage(kSensor);
     click(at(member(profileMenu(), "entries"), 1));
     EXPECT_FALSE(window->view()->isEnabled()) << "ALL SAVE's busy lock";
     ASSERT_TRUE(unlocked());
@@ -641,7 +517,7 @@ TEST_F(DevicePages, AllSaveSendsDpiValuesColoursAndPalette) {
     EmulatorOptions options;
     options.logoLed = false;
     start(options);
-    showFunction(kSensor);
+    showPage(kSensor);
     ASSERT_NE(bus->mouseState().dpiCodes[0], 0x01) << "not sent before ALL SAVE";
     click(member(object("downItem"), "applyButton"));
     ASSERT_TRUE(unlocked());
@@ -662,7 +538,7 @@ TEST_F(DevicePages, AllSaveSendsDpiValuesColoursAndPalette) {
 // device check refuses the mouse.
 TEST_F(DevicePages, ADeviceCheckAfterAConfigResetReadsTheNewConfig) {
     folder.write("modules/setting/apConfigD.bin",
-                 config(8).replace("sCode1=482915", "sCode1=123456"));
+                 config.text().replace("sCode1=482915", "sCode1=123456"));
     start();
     window->view()->resetApconfig();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the old config goes

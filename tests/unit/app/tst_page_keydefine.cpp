@@ -1,19 +1,21 @@
 // The key assignment page in the real scene: choices made with the mouse and the keyboard,
 // checked in the virtual mouse's key matrix, its macro slots and the profile file.
-#include "page_scene.h"
+#include "scene_fixture.h"
 
 #include <QTest>
 
 namespace {
 
-class KeyPage : public pagescene::PageScene {
+class KeyPage : public scene::SceneTest {
 protected:
+    KeyPage() { languages = {"lang_031000.ini"}; }
+
     void prepareFolder() override {
-        QByteArray profile = pagescene::staged("setting/pD.bin");
+        QByteArray profile = scene::staged("setting/pD.bin");
         for (const auto &[from, to] : profileEdits)
             profile.replace(from, to);
         folder.write("modules/setting/p1.bin", emptyProfile ? QByteArray() : profile);
-        QByteArray second = pagescene::staged("setting/pD.bin");
+        QByteArray second = scene::staged("setting/pD.bin");
         second.replace("\n3=1, 0, 244, 0", "\n3=0, 0, 5, 0");
         folder.write("modules/setting/p2.bin", second);
         for (const auto &[name, index] : macros)
@@ -21,16 +23,20 @@ protected:
     }
 
     void SetUp() override {
-        PageScene::SetUp();
+        start();
         if (HasFatalFailure())
             return;
-        showPage(0);
-        page = r8("_Page_Keydefine");
+        page = openPage(0, "_Page_Keydefine");
         ASSERT_TRUE(page);
     }
 
-    QObject *control(const char *alias) { return part(page, alias); }
-    int index(const char *alias) { return call(control(alias), "getCurIndex").toInt(); }
+    // The page's controls carry their role as objectName.
+    QObject *control(const char *name) {
+        QObject *o = page->findChild<QObject *>(QString::fromLatin1(name));
+        EXPECT_TRUE(o) << name;
+        return o;
+    }
+    int index(const char *name) { return call(control(name), "getCurIndex").toInt(); }
     void selectKey(int selectorIndex) { pickDropdown(control("keySelector"), selectorIndex); }
     void chooseFunction(int function) { pickDropdown(control("functionMenu"), function); }
     void apply() {
@@ -40,7 +46,7 @@ protected:
         ASSERT_TRUE(waitFor([this] { return window->view()->isEnabled(); }));
     }
     QString modelKey(int keyId) {
-        return eval(page, QStringLiteral("model.record(%1).join(',')").arg(keyId)).toString();
+        return eval(control("model"), QStringLiteral("record(%1).join(',')").arg(keyId)).toString();
     }
     QStringList modelKeys() {
         QStringList all;
@@ -60,7 +66,7 @@ protected:
     // Device traffic: every transfer opens the mouse's interface.
     int deviceOpens() {
         window->hid()->waitForTransfers();
-        return bus.openCount();
+        return bus->openCount();
     }
 
     std::vector<std::pair<QByteArray, QByteArray>> profileEdits;
@@ -76,12 +82,12 @@ TEST_F(KeyPage, ALanguageNamingFiveKeysListsFiveAndIndexThreeEditsKeyThree) {
     call(page, "translateStrings");
     call(page, "initUI");
     QObject *selector = control("keySelector");
-    EXPECT_EQ(part(selector, "mdItems")->property("count").toInt(), 5);
+    EXPECT_EQ(member(selector, "mdItems")->property("count").toInt(), 5);
     EXPECT_EQ(index("keySelector"), 3);
 
     chooseFunction(0); // KEYBOARD
     click(control("keyboardInput"));
-    pagescene::PageScene::key(true, 0x04);
+    SceneTest::key(true, 0x04);
     EXPECT_EQ(modelKey(3), "0,0,4,0");
     apply();
     EXPECT_EQ(deviceKey(3), "00 00 04 00");
@@ -91,7 +97,7 @@ TEST_F(KeyPage, ALanguageNamingFiveKeysListsFiveAndIndexThreeEditsKeyThree) {
 TEST_F(KeyPage, AKeyWithoutANameIsWrittenWithItsCodeAndShowsEmpty) {
     chooseFunction(0);
     click(control("keyboardInput"));
-    pagescene::PageScene::key(true, 0x31);
+    SceneTest::key(true, 0x31);
     EXPECT_EQ(modelKey(3), "0,0,49,0");
     EXPECT_EQ(control("keyboardInput")->property("tmpKeyString").toString(), "");
 }
@@ -148,7 +154,7 @@ TEST_F(StoredKeys, FireRecordsShowAsTripleClickOrFireKey) {
     // The English file names DPI + itself; the list shows it.
     selectKey(5);
     EXPECT_EQ(index("mouseList"), 6);
-    EXPECT_EQ(eval(page, "mouseList.mdItems.get(6).textX").toString(), "DPI +");
+    EXPECT_EQ(eval(control("mouseList"), "mdItems.get(6).textX").toString(), "DPI +");
 }
 
 TEST_F(KeyPage, FireKeyWithAKeyAndSliderWritesSpeedAndShots) {
@@ -186,7 +192,7 @@ TEST_F(KeyPage, ListChoicesWriteTheirRecords) {
 TEST_F(StoredKeys, ApplySendsTheStoredScrollSwapWithTheMatrix) {
     EXPECT_TRUE(control("scrollSwap")->property("isSelect").toBool());
     apply();
-    EXPECT_EQ(bus.mouseState().option1 & 0x40, 0x40);
+    EXPECT_EQ(bus->mouseState().option1 & 0x40, 0x40);
     EXPECT_EQ(deviceKey(4), "0a f0 2d 03");
 }
 
@@ -204,7 +210,7 @@ TEST_F(MacroKeys, BindingTakesTheLowestFreeSlotAndWritesIt) {
     EXPECT_EQ(modelKey(3), "9,0,1,0");
     EXPECT_EQ(macroValue("Macro. 002", "config/index").toInt(), 0);
     window->hid()->waitForTransfers();
-    const auto slot = bus.mouseState().macros[0];
+    const auto slot = bus->mouseState().macros[0];
     EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(slot.data()), 8).toHex(' '),
               "00 01 01 04 81 04 00 00");
     EXPECT_EQ(deviceKey(3), "00 00 00 00") << "the key itself waits for Apply";
@@ -240,7 +246,7 @@ protected:
         const int keys[12] = {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
         for (int k = 0; k < 12; ++k) {
             const QByteArray id = "\n" + QByteArray::number(keys[k]) + "=";
-            QByteArray old = pagescene::staged("setting/pD.bin");
+            QByteArray old = scene::staged("setting/pD.bin");
             const int at = old.indexOf(id, old.indexOf("[keydefine_R8]"));
             const int end = old.indexOf('\n', at + 1);
             profileEdits.push_back(
@@ -283,10 +289,7 @@ TEST_F(KeyPage, NothingIsSentBeforeApplyAndAProfileSwitchDropsEdits) {
     EXPECT_EQ(deviceKey(3), "00 00 00 00");
     EXPECT_EQ(storedKey(3), "1,0,244,0");
 
-    QObject *entries = part(member("main_R8", "profileMenu"), "entries");
-    QQuickItem *p02 = nullptr;
-    QMetaObject::invokeMethod(entries, "itemAt", Q_RETURN_ARG(QQuickItem *, p02), Q_ARG(int, 1));
-    click(p02);
+    click(at(member(member("main_R8", "profileMenu"), "entries"), 1)); // P02
     EXPECT_EQ(modelKey(3), "0,0,5,0") << "reloaded from the second profile";
     EXPECT_EQ(index("functionMenu"), 0);
 
@@ -348,7 +351,7 @@ TEST_F(TypedFields, AKeyCapturedAfterTheFunctionChangedIsWhatApplySends) {
     click(control("timesField"));
     chooseFunction(0); // KEYBOARD
     click(control("keyboardInput"));
-    pagescene::PageScene::key(true, 0x04);
+    SceneTest::key(true, 0x04);
     EXPECT_EQ(control("keyboardInput")->property("tmpKeyString").toString(), "A");
     apply();
     EXPECT_EQ(deviceKey(3), "00 00 04 00");
@@ -358,10 +361,7 @@ TEST_F(TypedFields, AKeyCapturedAfterTheFunctionChangedIsWhatApplySends) {
 
 TEST_F(TypedFields, AProfileSwitchLeavesNothingForApplyToCommit) {
     click(control("timesField"));
-    QObject *entries = part(member("main_R8", "profileMenu"), "entries");
-    QQuickItem *p02 = nullptr;
-    QMetaObject::invokeMethod(entries, "itemAt", Q_RETURN_ARG(QQuickItem *, p02), Q_ARG(int, 1));
-    click(p02);
+    click(at(member(member("main_R8", "profileMenu"), "entries"), 1)); // P02
     ASSERT_EQ(modelKey(3), "0,0,5,0");
     apply();
     EXPECT_EQ(deviceKey(3), "00 00 05 00");

@@ -1,27 +1,31 @@
 // The macro editor in the real scene: recording, inserting and the scrapbook, checked in the
 // macro files on disk.
-#include "page_scene.h"
+#include "scene_fixture.h"
 
 #include <QTest>
 
 namespace {
 
-class MacroPage : public pagescene::PageScene {
+class MacroPage : public scene::SceneTest {
 protected:
+    MacroPage() {
+        languages = {"lang_031000.ini"};
+        firstProfileFromDefaults = true;
+    }
+
     void prepareFolder() override {
         writeMacro("Jump", {"A    [Down]", "A      [Up]", "B    [Down]", "B      [Up]"});
     }
 
     void SetUp() override {
-        PageScene::SetUp();
+        start();
         if (HasFatalFailure())
             return;
-        showPage(1);
-        page = r8("_Page_Macro");
+        page = openPage(1, "_Page_Macro");
         ASSERT_TRUE(page);
     }
 
-    QObject *control(const char *alias) { return part(page, alias); }
+    QObject *control(const char *alias) { return member(page, alias); }
     QStringList lines(const QString &name) { return window->view()->loadMacroIni(name); }
     QStringList shown() { return eval(page, "getAllMacroActions()").toStringList(); }
     bool enabled(const char *alias) { return control(alias)->property("enabled").toBool(); }
@@ -167,7 +171,7 @@ TEST_F(MacroPage, TheContextMenuOpensBesideItsRow) {
         qreal scroll;
     } cases[] = {{0, 0}, {3, 0}, {12, 40}};
     for (const auto &c : cases) {
-        part(list, "lvItems")->setProperty("contentY", c.scroll);
+        member(list, "lvItems")->setProperty("contentY", c.scroll);
         pump(20);
         call(menu, "openFor", c.row);
         EXPECT_EQ(menu->property("y").toReal(), c.row * 20 - c.scroll + 40) << c.row;

@@ -1,111 +1,38 @@
 // The real root scene, loaded offscreen in the real window against the real host view:
 // page switching, the settings panel, the busy lock, animations, skins and the global
 // settings page.
-#include "device_flags.h"
-#include "event_wait.h"
-#include "fake_dialogs.h"
-#include "fake_sound_player.h"
-#include "myqquickview.h"
-#include "program_folder.h"
+#include "scene_fixture.h"
 #include "ui_controler.h"
-#include "widget.h"
 
-#include <QDirIterator>
-#include <QElapsedTimer>
 #include <QImage>
-#include <QQmlContext>
-#include <QQmlEngine>
-#include <QQmlExpression>
-#include <QQuickItem>
-#include <QSettings>
 #include <QSignalSpy>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// The staged skins, copied into the test's program folder.
-void copySkins(const ProgramFolder &folder, const QStringList &skins) {
-    const QString staged = qEnvironmentVariable("R8_BIN_DIR") + "/modules/img/";
-    for (const QString &skin : skins) {
-        QDirIterator it(staged + skin, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString source = it.next();
-            const QString target = folder.file("modules/img/" + source.mid(staged.size()));
-            QDir().mkpath(QFileInfo(target).path());
-            QFile::copy(source, target);
-        }
-    }
-}
-
-// A config with a full preference list; `sound` and `animation` are switch positions.
-QByteArray config(const char *sound = "0", const char *animation = "1") {
-    QByteArray text = "[common]\nname=R8 Scene\nsCode1=k-wodrum\ntotal=32\n0=1\n1=1\n";
-    text += QByteArray("2=") + sound + "\n3=" + animation + "\n";
-    text += "4=0\n5=false\n6=\n7=0\n";
-    const int colours[21] = {0,   255, 255, 255, 200, 150, 255, 180, 0,   200, 200,
-                             100, 200, 170, 255, 255, 180, 180, 160, 190, 160};
-    for (int i = 0; i < 21; ++i)
-        text += QByteArray::number(8 + i) + '=' + QByteArray::number(colours[i]) + '\n';
-    text += "29=0\n30=7\n31=https://r8.example.org/\n";
-    return text;
-}
-
-class Scene : public ::testing::Test {
+// No device: the scene on its own, started without waiting for the power-on.
+class Scene : public scene::SceneTest {
 protected:
-    void SetUp() override {
-        folder.write("modules/setting/apConfig.bin", configText);
-        copySkins(folder, skins);
-        seams.dialogs = &dialogs;
-        seams.soundPlayers = FakeSoundPlayer::factory(&soundLog, &players);
-        window = std::make_unique<Widget>(seams);
-        window->show();
-        window->view()->initUI();
-        window->view()->runUI();
+    Scene() {
+        config.secrecyCode = "k-wodrum";
+        config.productName.clear();
+        skins = {"skin1", "skin2"};
+        mouse.reset();
+        waitForPowerOn = false;
     }
+    void SetUp() override { start(); }
 
-    QQuickItem *root() const { return window->view()->rootObject(); }
-    QObject *object(const char *id) const {
-        return qmlContext(root())->objectForName(QString::fromLatin1(id));
-    }
-    QObject *member(const char *id, const char *alias) const {
-        return object(id)->property(alias).value<QObject *>();
-    }
     QVariant value(QObject *o, const char *name) const { return o->property(name); }
 
-    void click(QQuickItem *item, QPointF at = QPointF(-1, -1)) {
-        if (at.x() < 0)
-            at = QPointF(item->width() / 2, item->height() / 2);
-        QTest::mouseClick(window->view(), Qt::LeftButton, {}, item->mapToScene(at).toPoint());
-    }
-    void click(QObject *item) { click(qobject_cast<QQuickItem *>(item)); }
-
-    QQuickItem *functionButton(int index) {
-        QObject *list = member("main_R8", "functionMenu")->property("list").value<QObject *>();
-        QQuickItem *button = nullptr;
-        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, button),
-                                  Q_ARG(int, index));
-        return button;
-    }
-
-    QObject *rootAnimation(const char *alias) const {
-        return root()->property(alias).value<QObject *>();
-    }
-
     bool poweredOn() {
-        return waitFor([this] {
-            return !value(rootAnimation("powerOnAnimation"), "running").toBool() &&
-                   !value(member("main_R8", "menusIn"), "running").toBool() &&
-                   !value(member("main_R8", "slideIn"), "running").toBool() &&
-                   value(member("main_R8", "pageArea"), "visible").toBool();
-        });
+        return waitFor([this] { return settled(); });
     }
 
     bool settingsPanelOpen() {
         click(member("upItem", "settingsButton"));
         return waitFor(
-            [this] { return !value(rootAnimation("settingsPanelIn"), "running").toBool(); });
+            [this] { return !value(member(root(), "settingsPanelIn"), "running").toBool(); });
     }
 
     QObject *page() { return member("main_R8", "pageArea"); }
@@ -118,15 +45,6 @@ protected:
     void setAnimationSpeed(int ms) {
         object("_Page_Globalsetting")->setProperty("_AnimationSpeed", ms);
     }
-
-    QByteArray configText = config();
-    QStringList skins = {"skin1", "skin2"};
-    ProgramFolder folder;
-    FakeDialogs dialogs;
-    QStringList soundLog;
-    QList<FakeSoundPlayer *> players;
-    AppSeams seams;
-    std::unique_ptr<Widget> window;
 };
 
 TEST_F(Scene, WithShortAnimationsPowerOnEndsAtOnceWithEveryStepDone) {
@@ -327,19 +245,14 @@ TEST_F(Scene, AColourTypedWithoutReturnStaysWithItsSwatch) {
     QObject *settings = object("_Page_Globalsetting");
     const int typedFor = value(settings, "currentSwatch").toInt();
     const int other = (typedFor + 1) % 7;
-    const auto swatch = [settings](int i) {
-        QQmlExpression e(qmlContext(settings), settings,
-                         QStringLiteral("swatches[%1].join(',')").arg(i));
-        return e.evaluate().toString();
+    const auto swatch = [this, settings](int i) {
+        return eval(settings, QStringLiteral("swatches[%1].join(',')").arg(i)).toString();
     };
     const QString otherBefore = swatch(other);
     click(value(settings, "fieldR").value<QObject *>());
     QTest::keyClick(window->view(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(window->view(), "77");
-    QQuickItem *cell = nullptr;
-    QMetaObject::invokeMethod(member("_Page_Globalsetting", "swatchCells"), "itemAt",
-                              Q_RETURN_ARG(QQuickItem *, cell), Q_ARG(int, other));
-    click(cell);
+    click(at(member("_Page_Globalsetting", "swatchCells"), other));
     EXPECT_TRUE(swatch(typedFor).startsWith("77,")) << swatch(typedFor).toStdString();
     EXPECT_EQ(swatch(other), otherBefore);
     EXPECT_EQ(value(settings, "currentSwatch").toInt(), other);
@@ -371,7 +284,7 @@ TEST_F(Scene, ApplyWritesTheWhole32EntryListAndClosesThePanel) {
 
 class SoundOffScene : public Scene {
 protected:
-    SoundOffScene() { configText = config("1"); }
+    SoundOffScene() { config.sound = "1"; }
 };
 
 TEST_F(SoundOffScene, ASoundEntryStoredAsTextOneSwitchesSoundOff) {
@@ -381,7 +294,7 @@ TEST_F(SoundOffScene, ASoundEntryStoredAsTextOneSwitchesSoundOff) {
 }
 
 TEST_F(Scene, ResetRestoresTheFactoryPreferences) {
-    folder.write("modules/setting/apConfigD.bin", config("0", "1").replace("\n7=0\n", "\n7=1\n"));
+    folder.write("modules/setting/apConfigD.bin", config.text().replace("\n7=0\n", "\n7=1\n"));
     ASSERT_TRUE(poweredOn());
     EXPECT_EQ(root()->property("globalSetting_size").toInt(), 11);
     QMetaObject::invokeMethod(object("_Page_Globalsetting"), "resetApconfig");
@@ -443,12 +356,7 @@ protected:
         Scene::SetUp();
     }
 
-    QVariant onPage(const QString &script) {
-        QQmlExpression e(qmlContext(root()), object("_Page_Globalsetting"), script);
-        const QVariant v = e.evaluate();
-        EXPECT_FALSE(e.hasError()) << qPrintable(e.error().toString());
-        return v;
-    }
+    QVariant onPage(const QString &script) { return eval(object("_Page_Globalsetting"), script); }
 };
 
 TEST_F(LanguageScene, TheShippedLanguagesAreListedAndChoosingOneTranslates) {

@@ -1,18 +1,12 @@
 #include "close_spy.h"
 #include "device_change_source.h"
-#include "device_flags.h"
-#include "event_wait.h"
-#include "fake_dialogs.h"
-#include "fake_sound_player.h"
 #include "hid_backend.h"
-#include "myqquickview.h"
 #include "notice.h"
 #include "notice_channel.h"
-#include "program_folder.h"
+#include "scene_fixture.h"
 #include "startup.h"
 #include "ui_controler.h"
 #include "user_event.h"
-#include "widget.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -35,22 +29,17 @@ bool started(Widget &w) {
     return w.view()->rootObject()->isVisible();
 }
 
-class Shell : public ::testing::Test {
+// Windows made by each test; the folder holds a config of names only.
+class Shell : public scene::SceneTest {
 protected:
-    explicit Shell(const QByteArray &apConfig = "[common]\nname=R8 Shell Test\nsCode1=k-wodrum\n"
-                                                "product_name=Keyboard, R8\n") {
-        if (!apConfig.isNull())
-            folder.write("modules/setting/apConfig.bin", apConfig);
-        seams.dialogs = &dialogs;
-        seams.soundPlayers = FakeSoundPlayer::factory(&soundLog, &players);
+    explicit Shell(bool withConfig = true) {
+        config.name = "R8 Shell Test";
+        config.secrecyCode = "k-wodrum";
+        config.productName = "Keyboard, R8";
+        config.preferences = false;
+        if (withConfig)
+            folder.write("modules/setting/apConfig.bin", config.text());
     }
-
-    DeviceStateGuard deviceState{DeviceStateGuard::Fresh}; // first: restored last
-    ProgramFolder folder;
-    FakeDialogs dialogs;
-    QStringList soundLog;
-    QList<FakeSoundPlayer *> players;
-    AppSeams seams;
 };
 
 TEST_F(Shell, WindowIsFramelessTranslucentAndSizedFromTheScene) {
@@ -173,8 +162,8 @@ TEST_F(Shell, NoticesShowOnlyWellFormedTextTitledWithTheWindowTitle) {
 }
 
 TEST_F(Shell, WithoutAnAcceptedDeviceTheWindowStaysHiddenAndCloses) {
-    folder.write("modules/setting/apConfig.bin",
-                 "[common]\nname=R8 Shell Test\nsCode1=123456\nproduct_name=Keyboard, R8\n");
+    config.secrecyCode = "123456";
+    folder.write("modules/setting/apConfig.bin", config.text());
     Widget w(seams);
     CloseSpy spy;
     w.installEventFilter(&spy);
@@ -191,7 +180,7 @@ TEST_F(Shell, WithoutAnAcceptedDeviceTheWindowStaysHiddenAndCloses) {
 
 class ShellWithoutConfig : public Shell {
 protected:
-    ShellWithoutConfig() : Shell(QByteArray()) {}
+    ShellWithoutConfig() : Shell(false) {}
 };
 
 TEST_F(ShellWithoutConfig, AMissingConfigGivesAnEmptyTitle) {

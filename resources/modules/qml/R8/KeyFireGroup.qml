@@ -7,8 +7,6 @@ import "../common"
 Item {
     id: group
     property bool fireByMouse: true
-    property alias mouseRadio: _fire_mouse_radio
-    property alias keyRadio: _fire_key_radio
     property alias mouseList: _fire_mouse
     property alias keyInput: _fire_key
     property alias slider: _fire_slider
@@ -18,6 +16,7 @@ Item {
 
     RadioButton {
         id: _fire_mouse_radio
+        objectName: "fireMouseRadio"
         y: 4
         index: 0
         isSelect: group.fireByMouse
@@ -25,6 +24,7 @@ Item {
     }
     RadioButton {
         id: _fire_key_radio
+        objectName: "fireKeyRadio"
         y: 37
         index: 1
         isSelect: !group.fireByMouse
@@ -32,6 +32,7 @@ Item {
     }
     KeyInput_2 {
         id: _fire_key
+        objectName: "fireKeyInput"
         x: 25
         y: 33
         onInputComplete: {
@@ -49,6 +50,7 @@ Item {
     }
     Slider {
         id: _fire_slider
+        objectName: "fireSlider"
         x: 25
         y: 90
         onSliderClicked: group.recordChanged()
@@ -65,6 +67,7 @@ Item {
         }
         TextInput {
             id: _shots
+        objectName: "shotsField"
             width: 60
             horizontalAlignment: TextInput.AlignHCenter
             text: "10"
@@ -86,6 +89,7 @@ Item {
     }
     DropdownList {
         id: _fire_mouse
+        objectName: "fireMouseList"
         x: 25
         z: 5
         onListElementClicked: {

@@ -8,11 +8,34 @@ Item {
     property int playMode: 0
     property alias list: _list_macro
     property alias times: _times
-    property alias playModes: playModes
     signal fileChosen
     signal playModeChosen(int mode)
     signal timesConfirmed
     signal listRequested
+
+    // The macro file names listed; the current one stays chosen where it is still listed.
+    function setFileNames(names) {
+        var current = fileName(_list_macro.getCurIndex())
+        _list_macro.mdItems.clear()
+        var keep = -1
+        for (var i = 0; i < names.length; ++i) {
+            _list_macro.mdItems.append({ "textX": names[i] })
+            if (names[i] === current)
+                keep = i
+        }
+        _list_macro.setCurIndex(keep)
+    }
+    function fileCount() { return _list_macro.mdItems.count }
+    function fileName(i) {
+        return i >= 0 && i < fileCount() ? _list_macro.mdItems.get(i).textX : ""
+    }
+    function currentFile() { return fileName(_list_macro.getCurIndex()) }
+    function indexOf(name) {
+        for (var i = 0; i < fileCount(); ++i)
+            if (fileName(i) === name)
+                return i
+        return -1
+    }
 
     Column {
         id: playModes
@@ -49,6 +72,7 @@ Item {
             border.color: mainIten.globalSetting_color_enable
             TextInput {
                 id: _times
+                objectName: "timesField"
                 anchors.fill: parent
                 anchors.margins: 2
                 horizontalAlignment: TextInput.AlignHCenter
@@ -72,6 +96,7 @@ Item {
     }
     FileListButton {
         id: _list_macro
+        objectName: "macroList"
         onRequestToUpdateList: group.listRequested()
         onListElementClicked: group.fileChosen()
     }

@@ -1,6 +1,7 @@
 import QtQuick
 import "../common"
 import "../js/keyrecord.js" as KeyRecord
+import "../js/macro_plan.js" as MacroPlan
 import "../js/typed_field.js" as TypedField
 
 // Key assignment: pick a button, pick what it does. Edits stay in the model until Apply or
@@ -9,27 +10,6 @@ Image {
     id: root
     property var mapping_for_keyId: KeyRecord.builtInKeyIds.slice()
     property int playMode: 0
-    property alias model: _model
-    property alias keySelector: _menu_matrix
-    property alias functionMenu: _menu1
-    property alias scrollSwap: _ScrollSwap_CHK
-    property alias keyboardInput: _kb_input
-    property alias mouseList: _list_mouse
-    property alias mediaList: _list_media
-    property alias comboModifier: _combo_mod
-    property alias comboKey1: _combo_key1
-    property alias comboKey2: _combo_key2
-    property alias macroList: macroGroup.list
-    property alias playModeButtons: macroGroup.playModes
-    property alias timesField: macroGroup.times
-    property alias fireMouseRadio: fireGroup.mouseRadio
-    property alias fireKeyRadio: fireGroup.keyRadio
-    property alias fireMouseList: fireGroup.mouseList
-    property alias fireKeyInput: fireGroup.keyInput
-    property alias fireSlider: fireGroup.slider
-    property alias shotsField: fireGroup.shots
-    property alias resetButton: _btnReset
-    property alias applyButton: _btnApply
 
     // The "times" and "shots" fields keep the focus after Return and after clicks on the
     // page, so a value typed there is committed explicitly: by Return, by a click on the
@@ -77,14 +57,14 @@ Image {
     function translateStrings() {
         var s = mainIten.globalSetting_stringList
         var byIndex = function (i) { return KeyRecord.text(s, i) }
-        fillTexts(_menu1.mdItems, KeyRecord.functionTexts.map(byIndex))
-        fillTexts(_list_mouse.mdItems,
+        fillTexts(fnArea.functionMenu.mdItems, KeyRecord.functionTexts.map(byIndex))
+        fillTexts(fnArea.mouseList.mdItems,
                   KeyRecord.mouseItems.map(function (m) { return KeyRecord.text(s, m.text) }))
         var media = []
         for (var m = 0; m < KeyRecord.mediaUsages.length; ++m)
             media.push(KeyRecord.text(s, KeyRecord.mediaFirstText + m))
-        fillTexts(_list_media.mdItems, media)
-        fillTexts(fireGroup.mouseList.mdItems, KeyRecord.fireMouseTexts.map(byIndex))
+        fillTexts(fnArea.mediaList.mdItems, media)
+        fillTexts(fnArea.fireGroup.mouseList.mdItems, KeyRecord.fireMouseTexts.map(byIndex))
 
         var layout = mainItem_R8._ProductLayoutStringList
         var ids = KeyRecord.layoutKeyIds(layout)
@@ -109,39 +89,32 @@ Image {
     }
 
     function refreshMacroFiles() {
-        var current = macroGroup.list.getCurIndex() >= 0
-                ? macroGroup.list.mdItems.get(macroGroup.list.getCurIndex()).textX : undefined
-        var names = ui_View.getMacroIniNames()
-        macroGroup.list.mdItems.clear()
-        var keep = -1
-        for (var i = 0; i < names.length; ++i) {
-            var name = String(names[i]).slice(0, -4)
-            macroGroup.list.mdItems.append({ "textX": name })
-            if (name === current)
-                keep = i
+        fnArea.macroGroup.setFileNames(ui_View.getMacroIniNames().map(function (n) {
+            return String(n).slice(0, -4)
+        }))
+    }
+
+    // The listed macro files with the slots and repeat counts their configs hold.
+    function macroFiles() {
+        var files = []
+        for (var i = 0; i < fnArea.macroGroup.fileCount(); ++i) {
+            var name = fnArea.macroGroup.fileName(i)
+            var config = ui_View.loadMacroIniConfig(name)
+            if (config.length >= 2)
+                files.push({ name: name, slot: KeyRecord.toNumber(config[0]),
+                             times: KeyRecord.toNumber(config[1]) })
         }
-        macroGroup.list.setCurIndex(keep)
+        return files
     }
 
-    function macroName(i) {
-        var files = macroGroup.list.mdItems
-        return i >= 0 && i < files.count ? files.get(i).textX : ""
+    function freeMacroSlots(names) {
+        for (var i = 0; i < names.length; ++i)
+            ui_View.setMacroIniConfig(names[i], [-1, 1])
     }
-
-    function getMacroIndexUsed() { return KeyRecord.usedMacroSlots(_model.records()) }
 
     // A macro file whose slot no key plays any more gives the slot back.
     function refreshMacroIndex() {
-        var used = getMacroIndexUsed()
-        for (var i = 0; i < macroGroup.list.mdItems.count; ++i) {
-            var name = macroName(i)
-            var config = ui_View.loadMacroIniConfig(name)
-            if (config.length < 2)
-                continue
-            var index = KeyRecord.toNumber(config[0])
-            if (index >= 0 && used.indexOf(index) < 0)
-                ui_View.setMacroIniConfig(name, [-1, 1])
-        }
+        freeMacroSlots(MacroPlan.freedFiles(_model.records(), macroFiles()))
     }
 
     function chkMacroKeyAndClear(tmpKey) {
@@ -166,39 +139,28 @@ Image {
     }
 
     function clearSecondLevel() {
-        _kb_input.setKeycodeUSB(0)
-        _combo_key1.setKeycodeUSB(0)
-        _combo_key2.setKeycodeUSB(0)
-        fireGroup.keyInput.setKeycodeUSB(0)
-        _list_mouse.setCurIndex(-1)
-        _list_media.setCurIndex(-1)
-        _combo_mod.setCurIndex(-1)
-        macroGroup.list.setCurIndex(-1)
-        fireGroup.mouseList.setCurIndex(-1)
+        fnArea.clear()
         playMode = 0
-        macroGroup.times.text = "1"
-        fireGroup.shots.text = String(KeyRecord.defaultShots)
-        fireGroup.slider.currentIndex = -1
         markFieldsShown()
     }
 
     function fieldContext() {
-        return TypedField.context(curKeyId(), _menu1.getCurIndex(), profileLoads)
+        return TypedField.context(curKeyId(), fnArea.functionMenu.getCurIndex(), profileLoads)
     }
     function markFieldsShown() {
         fieldsShownFor = fieldContext()
-        timesShown = macroGroup.times.text
-        shotsShown = fireGroup.shots.text
+        timesShown = fnArea.macroGroup.times.text
+        shotsShown = fnArea.fireGroup.shots.text
     }
     // The repeat count counts only in NORMAL PLAY; in the other modes it waits.
     function commitTimes() {
         if (playMode === 0 && TypedField.due(fieldsShownFor, fieldContext(), KeyRecord.FN_MACRO,
-                                             timesShown, macroGroup.times.text))
+                                             timesShown, fnArea.macroGroup.times.text))
             setMacro()
     }
     function commitShots() {
         if (TypedField.due(fieldsShownFor, fieldContext(), KeyRecord.FN_FIRE, shotsShown,
-                           fireGroup.shots.text))
+                           fnArea.fireGroup.shots.text))
             writeFire()
     }
 
@@ -206,52 +168,28 @@ Image {
         var d = KeyRecord.decode([byte0, byte1, byte2, byte3])
         if (d === null)
             return
-        clearSecondLevel()
-        _menu1.setCurIndex(d.func)
-        switch (d.func) {
-        case KeyRecord.FN_KEYBOARD:
-            _kb_input.setKeycodeUSB(d.key)
-            break
-        case KeyRecord.FN_MOUSE:
-            _list_mouse.setCurIndex(d.item)
-            break
-        case KeyRecord.FN_MEDIA:
-            _list_media.setCurIndex(d.item)
-            break
-        case KeyRecord.FN_COMBO:
-            _combo_mod.setCurIndex(d.modifierItem)
-            _combo_key1.setKeycodeUSB(d.key1)
-            _combo_key2.setKeycodeUSB(d.key2)
-            break
-        case KeyRecord.FN_MACRO:
+        var file = -1, times = 1
+        if (d.func === KeyRecord.FN_MACRO) {
+            fnArea.macroGroup.list.setCurIndex(-1)
             refreshMacroFiles()
-            macroGroup.list.setCurIndex(-1)
-            for (var i = 0; i < macroGroup.list.mdItems.count; ++i) {
-                var config = ui_View.loadMacroIniConfig(macroName(i))
-                if (config.length >= 2 && KeyRecord.toNumber(config[0]) === d.slot - 1) {
-                    macroGroup.list.setCurIndex(i)
-                    macroGroup.times.text = String(KeyRecord.toNumber(config[1]))
-                    break
-                }
+            var files = macroFiles()
+            var f = MacroPlan.fileForSlot(files, d.slot - 1)
+            if (f >= 0) {
+                file = fnArea.macroGroup.indexOf(files[f].name)
+                times = files[f].times
             }
-            playMode = d.playMode
-            break
-        case KeyRecord.FN_FIRE:
-            fireGroup.fireByMouse = d.fireMouseItem >= 0
-            fireGroup.mouseList.setCurIndex(d.fireMouseItem)
-            fireGroup.keyInput.setKeycodeUSB(d.fireKey)
-            fireGroup.slider.currentIndex = d.slider
-            fireGroup.shots.text = String(d.shots)
-            break
         }
+        fnArea.show(d, file, times)
+        if (d.func === KeyRecord.FN_MACRO)
+            playMode = d.playMode
         markFieldsShown()
     }
 
     function chooseFunction(index) {
         endTextInput(false)
         if (!foolProofing()) {
-            _menu1.setCurIndex(KeyRecord.FN_MOUSE)
-            _list_mouse.setCurIndex(0)
+            fnArea.functionMenu.setCurIndex(KeyRecord.FN_MOUSE)
+            fnArea.mouseList.setCurIndex(0)
             return
         }
         clearSecondLevel()
@@ -267,48 +205,30 @@ Image {
         if (index < 0)
             return
         if (!foolProofing()) {
-            _list_mouse.setCurIndex(0)
+            fnArea.mouseList.setCurIndex(0)
             return
         }
         setCurRecord(KeyRecord.mouseRecord(index))
     }
 
-    function writeCombo() {
-        setCurRecord(KeyRecord.comboRecord(_combo_mod.getCurIndex(), _combo_key1.tmpKeycodeUSB,
-                                           _combo_key2.tmpKeycodeUSB))
-    }
-
     function writeFire() {
-        var item = fireGroup.mouseList.getCurIndex()
-        var code = fireGroup.fireByMouse ? (item >= 0 ? 0xF0 + item : 0)
-                                         : fireGroup.keyInput.tmpKeycodeUSB
-        setCurRecord(KeyRecord.fireRecord(code, fireGroup.slider.currentIndex,
-                                          KeyRecord.toNumber(fireGroup.shots.text)))
-        shotsShown = fireGroup.shots.text
+        setCurRecord(fnArea.fireRecord())
+        shotsShown = fnArea.fireGroup.shots.text
     }
 
     function setMacro() {
-        timesShown = macroGroup.times.text
-        setCurRecord(KeyRecord.emptyRecord())
-        // Slots that no key plays any more are given back first, so that the file chosen
-        // now cannot be handed a slot another file still claims.
-        refreshMacroIndex()
-        var name = macroName(macroGroup.list.getCurIndex())
-        if (name === "")
+        timesShown = fnArea.macroGroup.times.text
+        var id = curKeyId()
+        if (id < 0)
             return
-        var config = ui_View.loadMacroIniConfig(name)
-        if (config.length < 2)
-            return
-        var times = KeyRecord.toNumber(macroGroup.times.text)
-        var index = KeyRecord.toNumber(config[0])
-        if (index < 0) {
-            index = KeyRecord.lowestFreeSlot(getMacroIndexUsed())
-            if (index < 0)
-                return
+        var name = fnArea.macroGroup.currentFile()
+        var plan = MacroPlan.planMacro(_model.records(), id, macroFiles(), name, playMode)
+        freeMacroSlots(plan.freed)
+        if (plan.slot >= 0) {
+            ui_View.setMacroIniConfig(name, [plan.slot, KeyRecord.toNumber(timesShown)])
+            ui_View.ui_13H_SetMacroKey(plan.slot + 1, name)
         }
-        ui_View.setMacroIniConfig(name, [index, times])
-        ui_View.ui_13H_SetMacroKey(index + 1, name)
-        setCurRecord(KeyRecord.macroRecord(playMode, index))
+        _model.setRecord(id, plan.record)
     }
 
     function choosePlayMode(index) {
@@ -322,8 +242,8 @@ Image {
             commitTimes()
             commitShots()
         }
-        macroGroup.times.focus = false
-        fireGroup.shots.focus = false
+        fnArea.macroGroup.times.focus = false
+        fnArea.fireGroup.shots.focus = false
     }
 
     function pageReset() {
@@ -356,10 +276,7 @@ Image {
     Connections {
         target: mainItem_R8
         function onMsg_KB(isDown, usbCode) {
-            _kb_input.detectKeyboard(isDown, usbCode)
-            _combo_key1.detectKeyboard(isDown, usbCode)
-            _combo_key2.detectKeyboard(isDown, usbCode)
-            fireGroup.keyInput.detectKeyboard(isDown, usbCode)
+            fnArea.detectKeyboard(isDown, usbCode)
         }
     }
     Connections {
@@ -384,6 +301,7 @@ Image {
 
     Model_KeyDefine_R8 {
         id: _model
+        objectName: "model"
         x: 70
         y: 90
         curKeyMatrix: _menu_matrix.defaultIndex
@@ -392,6 +310,7 @@ Image {
 
     DropdownList {
         id: _menu_matrix
+        objectName: "keySelector"
         x: 210
         y: 65
         z: 30
@@ -408,6 +327,7 @@ Image {
     }
     Checkbox {
         id: _ScrollSwap_CHK
+        objectName: "scrollSwap"
         x: _menu_matrix.x + _menu_matrix.width + 20
         y: _menu_matrix.y + 4
         visible: false
@@ -421,9 +341,8 @@ Image {
         source: mainIten.sourceLine
     }
 
-    Item {
+    KeyFunctionArea {
         id: fnArea
-        readonly property int secondX: _menu1.width + 60
         x: 210
         y: 135
         z: 20
@@ -431,118 +350,27 @@ Image {
         height: 240
         enabled: root.curKeyId() >= 0 && _model.curKeyMatrix >= 0
         opacity: enabled ? 1.0 : 0.2
-
-        DropdownList {
-            id: _menu1
-            z: 10
-            onListElementClicked: function (index) { root.chooseFunction(index) }
+        playMode: root.playMode
+        onFunctionChosen: function (index) { root.chooseFunction(index) }
+        onKeyboardKeyChosen: function (usbCode) {
+            root.setCurRecord(KeyRecord.keyboardRecord(usbCode))
         }
-
-        // KEYBOARD
-        KeyInput_2 {
-            id: _kb_input
-            x: fnArea.secondX
-            visible: _menu1.defaultIndex === KeyRecord.FN_KEYBOARD
-            onInputComplete: function (usbCode) {
-                root.setCurRecord(KeyRecord.keyboardRecord(usbCode))
-            }
+        onMouseItemChosen: function (index) { root.chooseMouseItem(index) }
+        onMediaItemChosen: function (index) {
+            if (index >= 0)
+                root.setCurRecord(KeyRecord.mediaRecord(index))
         }
-
-        // MOUSE
-        FileListButton {
-            id: _list_mouse
-            x: fnArea.secondX
-            visible: _menu1.defaultIndex === KeyRecord.FN_MOUSE
-            onListElementClicked: function (index) { root.chooseMouseItem(index) }
-        }
-
-        // MEDIA
-        FileListButton {
-            id: _list_media
-            x: fnArea.secondX
-            visible: _menu1.defaultIndex === KeyRecord.FN_MEDIA
-            onListElementClicked: function (index) {
-                if (index >= 0)
-                    root.setCurRecord(KeyRecord.mediaRecord(index))
-            }
-        }
-
-        // COMBO KEY
-        Item {
-            x: fnArea.secondX
-            y: 20
-            visible: _menu1.defaultIndex === KeyRecord.FN_COMBO
-            KeyInput_2 {
-                id: _combo_key1
-                y: 33
-                onInputComplete: root.writeCombo()
-            }
-            KeyInput_2 {
-                id: _combo_key2
-                y: 66
-                onInputComplete: root.writeCombo()
-            }
-            DropdownList {
-                id: _combo_mod
-                z: 5
-                Component.onCompleted: {
-                    var texts = KeyRecord.modifierItemTexts()
-                    for (var i = 0; i < texts.length; ++i)
-                        mdItems.append({ "textX": texts[i] })
-                }
-                onListElementClicked: root.writeCombo()
-            }
-        }
-
-        KeyMacroGroup {
-            id: macroGroup
-            x: fnArea.secondX
-            visible: _menu1.defaultIndex === KeyRecord.FN_MACRO
-            playMode: root.playMode
-            onFileChosen: root.setMacro()
-            onPlayModeChosen: function (mode) { root.choosePlayMode(mode) }
-            onTimesConfirmed: root.commitTimes()
-            onListRequested: root.refreshMacroFiles()
-        }
-
-        KeyFireGroup {
-            id: fireGroup
-            x: fnArea.secondX
-            visible: _menu1.defaultIndex === KeyRecord.FN_FIRE
-            onRecordChanged: root.writeFire()
-            onShotsConfirmed: root.commitShots()
-        }
-
-        Row {
-            x: 437
-            spacing: 6
-            Button_2state {
-                id: _btnReset
-                width: 30
-                height: 30
-                source0: mainIten.sourceReset0
-                source1: mainIten.sourceReset1
-                onClicked: root.pageReset()
-                ToolTipText {
-                    visible: _btnReset.mouse.containsMouse
-                    text: mainIten.globalSetting_stringList[106]
-                }
-            }
-            Button_2state {
-                id: _btnApply
-                width: 30
-                height: 30
-                source0: mainIten.sourceApply0
-                source1: mainIten.sourceApply1
-                onClicked: {
-                    mainIten.setProtectUI(800)
-                    root.pageApply()
-                }
-                ToolTipText {
-                    visible: _btnApply.mouse.containsMouse
-                    text: mainIten.globalSetting_stringList[107]
-                }
-            }
+        onComboChanged: root.setCurRecord(fnArea.comboRecord())
+        onMacroFileChosen: root.setMacro()
+        onPlayModeChosen: function (mode) { root.choosePlayMode(mode) }
+        onTimesConfirmed: root.commitTimes()
+        onMacroListRequested: root.refreshMacroFiles()
+        onFireChanged: root.writeFire()
+        onShotsConfirmed: root.commitShots()
+        onResetClicked: root.pageReset()
+        onApplyClicked: {
+            mainIten.setProtectUI(800)
+            root.pageApply()
         }
     }
 }
