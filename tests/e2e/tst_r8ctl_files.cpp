@@ -151,6 +151,19 @@ TEST(R8ctlMacros, ReassigningAMacroButtonFreesItsSlot) {
     EXPECT_EQ(list[1].toObject()["slot"].toInt(), 2);
 }
 
+// Rebinding a button to another macro gives the first one's slot back before the new one
+// is placed, so two files never claim one slot.
+TEST(R8ctlMacros, RebindingFreesTheOldMacrosSlotFirst) {
+    R8ctlRig rig;
+    ASSERT_EQ(rig.run({"macro", "create", "A1"}).exitCode, 0);
+    ASSERT_EQ(rig.run({"macro", "create", "B2"}).exitCode, 0);
+    ASSERT_EQ(rig.run({"--emulate", "macro", "bind", "5", "A1"}).exitCode, 0);
+    ASSERT_EQ(rig.run({"--emulate", "macro", "bind", "5", "B2"}).exitCode, 0);
+    const QJsonArray list = rig.run({"--json", "macro", "list"}).json()["macros"].toArray();
+    EXPECT_TRUE(list[0].toObject()["slot"].isNull()) << "A1 plays on no key";
+    EXPECT_EQ(list[1].toObject()["slot"].toInt(), 1);
+}
+
 TEST(R8ctlMacros, AThirteenthMacroFindsNoSlotAndChangesNothing) {
     R8ctlRig rig;
     for (int n = 1; n <= 13; ++n)
