@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -80,6 +81,12 @@ public:
 
     QString userFile(const QString &name) const { return user.filePath(name); }
     QString programFile(const QString &relative) const { return program.filePath(relative); }
+
+    // The secrecy code the program's config gives the mouse.
+    void setSecrecyCode(const QString &code) const {
+        QSettings config(programFile("modules/setting/apConfig.bin"), QSettings::IniFormat);
+        config.setValue("common/sCode1", code);
+    }
 
     void writeUserFile(const QString &name, const QByteArray &contents) const {
         QFile f(userFile(name));

@@ -326,9 +326,7 @@ TEST(R8ctlDevice, InfoReportsTheMouseAndTheKeyboardFirmware) {
 
 TEST(R8ctlDevice, DemoCodeRunsWithoutADeviceAndSaysSo) {
     R8ctlRig rig;
-    QSettings config(rig.programFile("modules/setting/apConfig.bin"), QSettings::IniFormat);
-    config.setValue("common/sCode1", "k-wodrum");
-    config.sync();
+    rig.setSecrecyCode("k-wodrum");
     const R8ctlRun r = rig.run({"--emulate=fault=no-answer", "--wire-log", "w.log", "rate", "500"});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains("demo mode")) << r.err.toStdString();

@@ -1,11 +1,10 @@
 // r8ctl against hostile files and a failing file system: what it reads it reads whole and
 // bounded, what it replaces is the old or the new version, and every failure says so.
+#include "named_process.h"
 #include "r8ctl_rig.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QProcess>
-#include <QSettings>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -253,11 +252,8 @@ TEST(R8ctlUsage, PointerIsNotReportedAcceptedWhenTheStoreDropsIt) {
 
 TEST(R8ctlStart, LeftoversOfKilledRunsAreCleanedAtTheNextStart) {
     R8ctlRigOnVirtualMouse rig;
-    QProcess gone;
-    gone.start("true");
-    ASSERT_TRUE(gone.waitForStarted(5000));
-    const QString dead = QString::number(gone.processId());
-    ASSERT_TRUE(gone.waitForFinished(5000));
+    const QString dead = endedProcessId();
+    ASSERT_FALSE(dead.isEmpty());
     // An empty lock is what a kill while taking it leaves: left there, the next write of
     // the file would wait half a minute for it to go stale.
     const QStringList leftovers = {"modules/setting/p1.bin.r8tmp-" + dead + "-x1",
@@ -279,9 +275,7 @@ TEST(R8ctlStart, LeftoversOfKilledRunsAreCleanedAtTheNextStart) {
 // worked out by hand from the cipher's definition.
 TEST(R8ctlCipher, TheWireCarriesTheKnownEncipheredFrame) {
     R8ctlRigOnVirtualMouse rig;
-    QSettings config(rig.programFile("modules/setting/apConfig.bin"), QSettings::IniFormat);
-    config.setValue("common/sCode1", "482915");
-    config.sync();
+    rig.setSecrecyCode("482915");
     const R8ctlRun r = rig.run({"--emulate=code=482915", "--wire-log", "w.log", "rate", "500"});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     bool found = false;

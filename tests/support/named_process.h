@@ -26,3 +26,14 @@ public:
 private:
     QProcess m_process;
 };
+
+// A process id that no running process has: that of a program that has ended. Empty when
+// none could be started.
+inline QString endedProcessId() {
+    QProcess gone;
+    gone.start(QStringLiteral("true"));
+    if (!gone.waitForStarted(5000))
+        return QString();
+    const QString pid = QString::number(gone.processId());
+    return gone.waitForFinished(5000) ? pid : QString();
+}

@@ -2,12 +2,12 @@
 #include "bounded_file.h"
 #include "file_replace.h"
 #include "leftover_files.h"
+#include "named_process.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLockFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -188,11 +188,8 @@ TEST(FileReplace, CopiesOnlyRegularFilesWithinTheBound) {
 
 TEST(LeftoverFiles, RemovesWhatKilledRunsLeftAndNothingElse) {
     QTemporaryDir dir;
-    QProcess gone;
-    gone.start("true");
-    ASSERT_TRUE(gone.waitForStarted(5000));
-    const QString deadPid = QString::number(gone.processId());
-    ASSERT_TRUE(gone.waitForFinished(5000));
+    const QString deadPid = endedProcessId();
+    ASSERT_FALSE(deadPid.isEmpty());
     const QString livePid = QString::number(::getpid());
 
     const struct {

@@ -1,5 +1,6 @@
 // One table of cases through the pages' JavaScript (loaded by the QML engine) and through the
 // C++ rules r8ctl and the profile apply use: stored profile entries -> what is shown and sent.
+#include "case_table.h"
 #include "dpi_table.h"
 #include "fixed_colors.h"
 #include "key_rules.h"
@@ -7,8 +8,6 @@
 #include "page_scripts.h"
 #include "stored_profile.h"
 
-#include <QFile>
-#include <QJSEngine>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -62,12 +61,9 @@ QList<int> intsOf(const QJsonValue &v) {
 
 // The macro binding cases the key page's JavaScript test runs too.
 QVariantList macroPlanCases() {
-    QFile file(qEnvironmentVariable("R8_SOURCE_DIR") + "/tests/data/macro_plan_cases.js");
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    QJSEngine engine;
-    const QJSValue result = engine.evaluate(QString::fromUtf8(file.readAll()));
-    EXPECT_FALSE(result.isError()) << result.toString().toStdString();
-    const QVariantList cases = engine.globalObject().property("cases").toVariant().toList();
+    QString error;
+    const QVariantList cases = caseTable("macro_plan_cases.js", &error);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
     EXPECT_GE(cases.size(), 10);
     return cases;
 }

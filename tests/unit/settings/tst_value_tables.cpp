@@ -1,10 +1,8 @@
 // The mouse's value tables as the C++ side reads them from the pages' mouse_tables.js.
+#include "case_table.h"
 #include "dpi_table.h"
 #include "key_functions.h"
 #include "lighting_table.h"
-
-#include <QFile>
-#include <QJSEngine>
 
 #include <cmath>
 
@@ -48,12 +46,9 @@ TEST(DpiTable, EveryMenuValueHasACodeAndOnlyZeroIsOff) {
 
 TEST(DpiTable, TheSelectedStageMovesOffAStageWithoutAValueAsThePageMovesIt) {
     // The cases the sensor page's JavaScript test runs too.
-    QFile file(qEnvironmentVariable("R8_SOURCE_DIR") + "/tests/data/dpi_stage_cases.js");
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    QJSEngine engine;
-    const QJSValue result = engine.evaluate(QString::fromUtf8(file.readAll()));
-    ASSERT_FALSE(result.isError()) << result.toString().toStdString();
-    const QVariantList cases = engine.globalObject().property("cases").toVariant().toList();
+    QString error;
+    const QVariantList cases = caseTable("dpi_stage_cases.js", &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     ASSERT_GE(cases.size(), 5);
     for (const QVariant &c : cases) {
         const QVariantMap m = c.toMap();
