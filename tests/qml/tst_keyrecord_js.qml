@@ -69,6 +69,20 @@ TestCase {
         compare(data.r, data.want)
     }
 
+    function test_fireCode_data() {
+        return [
+            { tag: "left button", byMouse: true, item: 0, key: 4, code: 0xF0 },
+            { tag: "forward button", byMouse: true, item: 4, key: 0, code: 0xF4 },
+            { tag: "no button chosen", byMouse: true, item: -1, key: 4, code: 0 },
+            { tag: "beyond the buttons", byMouse: true, item: 5, key: 0, code: 0 },
+            { tag: "a key", byMouse: false, item: 2, key: 0x04, code: 0x04 },
+            { tag: "no key captured", byMouse: false, item: 2, key: undefined, code: 0 }
+        ]
+    }
+    function test_fireCode(data) {
+        compare(KeyRecord.fireCode(data.byMouse, data.item, data.key), data.code)
+    }
+
     function test_fireSliderRoundTrips() {
         for (var p = 0; p <= 7; ++p)
             compare(KeyRecord.fireSlider(KeyRecord.fireSpeed(p)), p, "position " + p)

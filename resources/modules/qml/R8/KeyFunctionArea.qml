@@ -10,12 +10,8 @@ Item {
     readonly property int secondX: _menu1.width + 60
     property int playMode: 0
     property alias functionMenu: _menu1
-    property alias keyboardInput: _kb_input
     property alias mouseList: _list_mouse
     property alias mediaList: _list_media
-    property alias comboModifier: _combo_mod
-    property alias comboKey1: _combo_key1
-    property alias comboKey2: _combo_key2
     property alias macroGroup: _macroGroup
     property alias fireGroup: _fireGroup
 
@@ -86,9 +82,8 @@ Item {
 
     // The FIRE KEY choice as a record.
     function fireRecord() {
-        var item = _fireGroup.mouseList.getCurIndex()
-        var code = _fireGroup.fireByMouse ? (item >= 0 ? 0xF0 + item : 0)
-                                          : _fireGroup.keyInput.tmpKeycodeUSB
+        var code = KeyRecord.fireCode(_fireGroup.fireByMouse, _fireGroup.mouseList.getCurIndex(),
+                                      _fireGroup.keyInput.tmpKeycodeUSB)
         return KeyRecord.fireRecord(code, _fireGroup.slider.currentIndex,
                                     KeyRecord.toNumber(_fireGroup.shots.text))
     }

@@ -105,6 +105,13 @@ function fireSpeed(sliderPosition) {
 function fireSlider(speed) {
     return 7 - Math.round((Math.max(speed, 10) - 10) / 35)
 }
+// What a fire key repeats: mouse button `mouseItem` (F0..F4; none chosen gives 0) or the
+// keyboard key `keyCode`.
+function fireCode(byMouse, mouseItem, keyCode) {
+    if (byMouse)
+        return mouseItem >= 0 && mouseItem < fireMouseTexts.length ? 0xF0 + mouseItem : 0
+    return keyCode || 0
+}
 function fireRecord(code, sliderPosition, shots) {
     return [0x0A, (code || 0) & 0xFF, fireSpeed(sliderPosition), shots & 0xFF]
 }
