@@ -11,6 +11,8 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
+
 using KeyFunctions::Record;
 
 namespace {
@@ -317,7 +319,10 @@ Status runButton(Cli &cli, Arguments &args) {
             cli.macroFiles().loadMacroIniConfig(choice.macro, cli.deviceType());
         if (config.size() != 2)
             return Status::badInput(QStringLiteral("no macro named '%1'").arg(choice.macro));
-        const QList<KeyRules::MacroFile> files = macroFileSlots(cli);
+        QList<KeyRules::MacroFile> files = macroFileSlots(cli);
+        if (std::none_of(files.begin(), files.end(),
+                         [&](const KeyRules::MacroFile &f) { return f.name == choice.macro; }))
+            files.append({choice.macro, config[0].toInt()}); // named, though not listed
         const KeyRules::MacroPlan plan =
             KeyRules::planMacro(matrix, keyId, files, choice.macro, choice.playMode);
         if (plan.slot < 0)
