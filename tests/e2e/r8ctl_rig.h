@@ -2,6 +2,8 @@
 
 // r8ctl run as a user runs it: a separate process, from another current directory, on a
 // copy of the staged program so that no test changes build/bin/modules.
+#include "folder_copy.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -41,14 +43,8 @@ public:
         const QString bin = qEnvironmentVariable("R8_BIN_DIR");
         exe = program.filePath("r8ctl");
         QFile::copy(bin + "/r8ctl", exe);
-        for (const char *folder : {"modules/setting", "modules/i18n"}) {
-            QDirIterator it(bin + "/" + folder, QDir::Files);
-            QDir().mkpath(program.filePath(folder));
-            while (it.hasNext()) {
-                it.next();
-                QFile::copy(it.filePath(), program.filePath(QString(folder) + "/" + it.fileName()));
-            }
-        }
+        for (const char *folder : {"modules/setting", "modules/i18n"})
+            copyFiles(bin + "/" + folder, program.filePath(folder), QDirIterator::NoIteratorFlags);
         QDir().mkpath(program.filePath("modules/macro"));
     }
 

@@ -3,6 +3,7 @@
 //
 // Words that could name a file outside the scratch folder (a path separator, ".", "..",
 // "~") are left out of the run: the tool writes where it is told, and a fuzzer must not.
+#include "folder_copy.h"
 #include "fuzz_support.h"
 #include "r8ctl_app.h"
 
@@ -15,14 +16,7 @@ namespace {
 
 void copyTree(const QString &from, const QString &to) {
     QDir(to).removeRecursively();
-    QDir().mkpath(to);
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = to + source.mid(from.size());
-        QDir().mkpath(QFileInfo(target).path());
-        QFile::copy(source, target);
-    }
+    copyFiles(from, to);
 }
 
 bool harmless(const QString &word) {

@@ -10,6 +10,7 @@
 #include "event_wait.h"
 #include "fake_dialogs.h"
 #include "fake_sound_player.h"
+#include "folder_copy.h"
 #include "hid_thread.h"
 #include "myqquickview.h"
 #include "program_folder.h"
@@ -39,15 +40,8 @@ inline QByteArray staged(const QString &relative) {
 // Copies the staged skins into the program folder.
 inline void copySkins(const ProgramFolder &folder, const QStringList &skins) {
     const QString from = qEnvironmentVariable("R8_BIN_DIR") + "/modules/img/";
-    for (const QString &skin : skins) {
-        QDirIterator it(from + skin, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString source = it.next();
-            const QString target = folder.file("modules/img/" + source.mid(from.size()));
-            QDir().mkpath(QFileInfo(target).path());
-            QFile::copy(source, target);
-        }
-    }
+    for (const QString &skin : skins)
+        copyFiles(from + skin, folder.file("modules/img/" + skin));
 }
 
 // apConfig.bin as the scenes start with it: the names, and a full preference list with the
@@ -144,6 +138,24 @@ protected:
         return m;
     }
     QObject *member(const char *id, const char *alias) const { return member(object(id), alias); }
+    // The ids of the document `o` is the root of live in the context of the objects that
+    // document declares; qmlContext(o) is the context of the document that placed `o`.
+    static QQmlContext *documentContext(QObject *o) {
+        for (QObject *child : o->children()) {
+            QQmlContext *c = qmlContext(child);
+            if (c && c != qmlContext(o))
+                return c;
+        }
+        return qmlContext(o);
+    }
+    // An object by its id in the document `o` is the root of; "a/b" is id b in the document
+    // of the object with id a, so tests reach a page's parts without aliases of their own.
+    static QObject *byId(QObject *o, const char *path) {
+        for (const QString &id : QString::fromLatin1(path).split(QLatin1Char('/')))
+            o = o ? documentContext(o)->objectForName(id) : nullptr;
+        EXPECT_TRUE(o) << path;
+        return o;
+    }
     static QQuickItem *item(QObject *o) { return qobject_cast<QQuickItem *>(o); }
     // Entry `index` of a repeater.
     static QQuickItem *at(QObject *repeater, int index) {

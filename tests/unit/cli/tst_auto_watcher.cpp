@@ -5,6 +5,7 @@
 #include "device_change_source.h"
 #include "emulated_bus.h"
 #include "event_wait.h"
+#include "folder_copy.h"
 #include "key_names.h"
 #include "named_process.h"
 #include "program_folder.h"
@@ -32,18 +33,10 @@ QList<int> sentRates(EmulatedBus &bus) {
     return rates;
 }
 
-QByteArray readFile(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 TEST(AutoWatcher, FollowsAProgramWaitsForTheMouseAndForTheWindow) {
     ProgramFolder folder;
-    QDirIterator it(qEnvironmentVariable("R8_BIN_DIR") + "/modules/setting", QDir::Files);
-    while (it.hasNext()) {
-        it.next();
-        folder.write("modules/setting/" + it.fileName(), readFile(it.filePath()));
-    }
+    copyFiles(qEnvironmentVariable("R8_BIN_DIR") + "/modules/setting",
+              folder.file("modules/setting"), QDirIterator::NoIteratorFlags);
     // P01 at 500 Hz (code 2), P02 at 125 Hz (code 8).
     folder.write("modules/setting/p1.bin", "[sensor]\nreportRate_R8=2\n");
     folder.write("modules/setting/p2.bin", "[sensor]\nreportRate_R8=8\n");

@@ -158,6 +158,22 @@ QString uniqueTitle() {
     return QStringLiteral("R8 test ") + QUuid::createUuid().toString();
 }
 
+// A server listening under a fresh title in a private runtime folder, with what it received.
+struct ListeningServer {
+    explicit ListeningServer(int idleTimeoutMs = 0) {
+        if (idleTimeoutMs > 0)
+            server.setIdleTimeout(idleTimeoutMs);
+        listening = server.listen(title);
+        QObject::connect(&server, &NoticeServer::noticeReceived,
+                         [this](const NoticeMessage &m) { got.append(m); });
+    }
+    RuntimeEnvironment env;
+    const QString title = uniqueTitle();
+    NoticeServer server;
+    bool listening = false;
+    QList<NoticeMessage> got;
+};
+
 QByteArray wire(const NoticeMessage &m) {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -213,14 +229,11 @@ TEST(NoticeChannel, TheSocketLivesInAFolderOnlyItsUserMayEnter) {
 }
 
 TEST(NoticeChannel, ConnectionsAreCappedAndIdleOnesDropped) {
-    RuntimeEnvironment env;
-    const QString title = uniqueTitle();
-    NoticeServer server;
-    server.setIdleTimeout(300);
-    ASSERT_TRUE(server.listen(title));
-    QList<NoticeMessage> got;
-    QObject::connect(&server, &NoticeServer::noticeReceived,
-                     [&](const NoticeMessage &m) { got.append(m); });
+    ListeningServer listening(300);
+    ASSERT_TRUE(listening.listening);
+    NoticeServer &server = listening.server;
+    const QString &title = listening.title;
+    QList<NoticeMessage> &got = listening.got;
 
     std::vector<std::unique_ptr<QLocalSocket>> idle;
     for (int i = 0; i < NoticeServer::kMaxConnections + 4; ++i) {
@@ -238,14 +251,11 @@ TEST(NoticeChannel, ConnectionsAreCappedAndIdleOnesDropped) {
 }
 
 TEST(NoticeChannel, PartialSlowAndOversizedSendersAreDropped) {
-    RuntimeEnvironment env;
-    const QString title = uniqueTitle();
-    NoticeServer server;
-    server.setIdleTimeout(300);
-    ASSERT_TRUE(server.listen(title));
-    QList<NoticeMessage> got;
-    QObject::connect(&server, &NoticeServer::noticeReceived,
-                     [&](const NoticeMessage &m) { got.append(m); });
+    ListeningServer listening(300);
+    ASSERT_TRUE(listening.listening);
+    NoticeServer &server = listening.server;
+    const QString &title = listening.title;
+    QList<NoticeMessage> &got = listening.got;
 
     // Forty bytes of a notice that would need 112; and a header alone that claims more than
     // a notice may hold.
@@ -290,13 +300,11 @@ TEST(NoticeChannel, PartialSlowAndOversizedSendersAreDropped) {
 }
 
 TEST(NoticeChannel, KeepsListeningAfterRunningOutOfFileDescriptors) {
-    RuntimeEnvironment env;
-    const QString title = uniqueTitle();
-    NoticeServer server;
-    ASSERT_TRUE(server.listen(title));
-    QList<NoticeMessage> got;
-    QObject::connect(&server, &NoticeServer::noticeReceived,
-                     [&](const NoticeMessage &m) { got.append(m); });
+    ListeningServer listening;
+    ASSERT_TRUE(listening.listening);
+    NoticeServer &server = listening.server;
+    const QString &title = listening.title;
+    QList<NoticeMessage> &got = listening.got;
 
     // A sender waits in the backlog while the process has no descriptor left to accept it.
     QLocalSocket waiting;

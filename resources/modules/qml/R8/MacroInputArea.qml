@@ -6,13 +6,9 @@ import "../js/macro_edit.js" as MacroEdit
 Item {
     // The macro editor page the lines go into.
     property Item page
-
     property alias mouseButtonList: _mouseList
-    property alias addMouseButton: _btnAddMouse
     property alias keyInput: _keyInput
-    property alias addKeyButton: _btnAddKey
     property alias delayField: _delay
-    property alias addDelayButton: _btnAddDelay
 
     Button_2state {
         id: _btnAddMouse

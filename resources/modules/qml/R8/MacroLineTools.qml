@@ -6,11 +6,6 @@ Column {
     // The macro editor page whose lines the tools edit.
     property Item page
 
-    property alias deleteLineButton: _btnDeleteLine
-    property alias cutButton: _btnCut
-    property alias pasteButton: _btnPaste
-    property alias copyButton: _btnCopy
-
     spacing: 1
     Button_2state {
         id: _btnDeleteLine

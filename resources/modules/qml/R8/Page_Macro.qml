@@ -11,23 +11,9 @@ Image {
     property bool isUnlimitedCopy: false
     readonly property bool hasMacro: files.lvItems.currentIndex >= 0
     readonly property int selectedLine: actions.lvItems.currentIndex
-    property alias fileList: files
-    property alias actionList: actions
-    property alias addFileButton: _btnAddFile
-    property alias deleteFileButton: _btnDeleteFile
-    property alias recordButton: _btnRecord
-    property alias stopButton: _btnStop
-    property alias deleteLineButton: lineTools.deleteLineButton
-    property alias cutButton: lineTools.cutButton
-    property alias pasteButton: lineTools.pasteButton
-    property alias copyButton: lineTools.copyButton
     property alias mouseButtonList: inputArea.mouseButtonList
-    property alias addMouseButton: inputArea.addMouseButton
     property alias keyInput: inputArea.keyInput
-    property alias addKeyButton: inputArea.addKeyButton
     property alias delayField: inputArea.delayField
-    property alias addDelayButton: inputArea.addDelayButton
-    property alias contextMenu: _menu
 
     function initUI() { refreshMacroFiles() }
 
