@@ -65,12 +65,11 @@ TEST_P(SetCommands, SendTheirFrameAndDataPhase) {
         std::vector<uchar> block = pattern(512, 0x21);
         const std::vector<uchar> before = block;
 
-        QElapsedTimer clock;
-        clock.start();
+        // Times are the pacer's: what the caller and then the whole transfer paused.
         row.call(rig.hid, block.data());
-        const qint64 returned = clock.elapsed();
+        const qint64 returned = rig.pacer.pausedMs(QThread::currentThread());
         rig.settle();
-        const qint64 transfer = clock.elapsed();
+        const qint64 transfer = rig.pacer.pausedMs();
 
         EXPECT_EQ(block, before) << "the caller's block is only read";
         EXPECT_EQ(rig.sentFrames(), QStringList{row.frame});
