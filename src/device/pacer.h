@@ -17,7 +17,7 @@
 // Not paced: the wait in Hid_Thread::waitIdle ends as soon as the running transfer gives
 // the idle flag back, so it is a wake-up; only a layer that stays busy waits its 255 times
 // 8 ms out, and a pacer that did not wait would make a command give up on a transfer that
-// is still running.
+// is still running. Nor is the poll in waitForTransfers, which ends with the tasks.
 class Pacer {
 public:
     virtual ~Pacer() = default;

@@ -37,15 +37,9 @@ public:
 
     // The pauses taken since the last clear(), in milliseconds, in order; by every thread,
     // or by `thread` only.
-    QList<int> pauses(const QThread *thread = nullptr) const {
-        QMutexLocker lock(&m_mutex);
-        QList<int> list;
-        for (const Pause &p : m_pauses) {
-            if (!thread || p.thread == thread)
-                list.append(p.ms);
-        }
-        return list;
-    }
+    QList<int> pauses(const QThread *thread = nullptr) const { return select(thread, true); }
+    // The pauses of every thread but `thread` (the write tasks', seen from the caller's).
+    QList<int> pausesBesides(const QThread *thread) const { return select(thread, false); }
     qint64 pausedMs(const QThread *thread = nullptr) const {
         qint64 total = 0;
         for (int ms : pauses(thread))
@@ -58,6 +52,16 @@ public:
     }
 
 private:
+    QList<int> select(const QThread *thread, bool on) const {
+        QMutexLocker lock(&m_mutex);
+        QList<int> list;
+        for (const Pause &p : m_pauses) {
+            if (!thread || (p.thread == thread) == on)
+                list.append(p.ms);
+        }
+        return list;
+    }
+
     struct Pause {
         const QThread *thread;
         int ms;

@@ -105,6 +105,18 @@ TEST_P(SetCommands, SendTheirFrameAndDataPhase) {
         if (row.sleepAfterStart) {
             EXPECT_GE(returned, 8);
         }
+        // Which side pauses, and in what order: the caller only after starting the task; the
+        // task around the frame, after each data report and around the data.
+        QList<int> task;
+        if (row.ackWait)
+            task << 64 << 64;
+        for (size_t k = 0; k < reports; ++k)
+            task << 8;
+        if (row.ackWait && reports > 0)
+            task << 64 << 64;
+        EXPECT_EQ(rig.pacer.pausesBesides(QThread::currentThread()), task);
+        EXPECT_EQ(rig.pacer.pauses(QThread::currentThread()),
+                  row.sleepAfterStart ? QList<int>{8} : QList<int>{});
         EXPECT_EQ(rig.bus.wireLog().records().size(), features.size() + outputs.size())
             << "nothing but the frame and its data";
     }
