@@ -4,6 +4,7 @@
 
 class Dialogs;
 class HidBackend;
+class Pacer;
 class PointerBackend;
 
 // The outside world as the application shell sees it. main fills it with the real pieces;
@@ -11,6 +12,7 @@ class PointerBackend;
 struct AppSeams {
     Dialogs *dialogs = nullptr;
     HidBackend *hidBackend = nullptr; // the HID bus; null: no devices at all
+    Pacer *pacer = nullptr;           // the device's pauses and clock; null: the real ones
     SoundPlayerFactory soundPlayers;
     // The system's pointer settings; null: every pointer call fails (debug output only).
     PointerBackend *pointer = nullptr;

@@ -13,11 +13,11 @@
 #include <cstdio>
 
 Widget::Widget(const AppSeams &seams, QWidget *parent)
-    : QWidget(parent), m_seams(seams), m_notices([this](const QString &text) {
+    : QWidget(parent), m_seams(seams), m_hid(seams.hidBackend, seams.pacer),
+      m_notices([this](const QString &text) {
           if (Dialogs *dialogs = ownerDialogs())
               dialogs->warning(windowTitle(), text);
       }) {
-    m_hid.setBackend(m_seams.hidBackend);
     m_hid.setOwnerWindow(this);
     m_controller = new Ui_Controler;
     m_controller->setupUi(this, m_seams);

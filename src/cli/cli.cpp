@@ -9,12 +9,12 @@
 #include <QDir>
 #include <QSettings>
 
-Cli::Cli(const CliOptions &options)
+Cli::Cli(const CliOptions &options, Pacer *pacer)
     : m_options(options), m_dialogs(options.yes),
       m_appConfig(QStringLiteral("./modules/setting/apConfig.bin"),
                   QStringLiteral("./modules/setting/apConfigD.bin")),
       m_device(options.emulation, m_appConfig.settings(),
-               m_appConfig.settings()->value(QStringLiteral("common/name")).toString()) {
+               m_appConfig.settings()->value(QStringLiteral("common/name")).toString(), pacer) {
     int index = options.profile;
     if (index < 0) {
         QSettings state(stateFile(), QSettings::IniFormat);

@@ -36,7 +36,8 @@ struct CliOptions {
 // beside the program (the current directory is the program's folder by now).
 class Cli {
 public:
-    explicit Cli(const CliOptions &options);
+    // `pacer` (not owned) times the device's pauses; null: the real one.
+    explicit Cli(const CliOptions &options, Pacer *pacer = nullptr);
     ~Cli();
 
     const CliOptions &options() const { return m_options; }

@@ -57,9 +57,10 @@ QString settingName(uchar code) {
 
 } // namespace
 
-DeviceSession::DeviceSession(EmulatorCommandLine emulation, QSettings *apConfig, QString title)
+DeviceSession::DeviceSession(EmulatorCommandLine emulation, QSettings *apConfig, QString title,
+                             Pacer *pacer)
     : m_emulation(std::move(emulation)), m_apConfig(apConfig), m_title(std::move(title)),
-      m_refusal(std::make_unique<RefusalText>()) {}
+      m_refusal(std::make_unique<RefusalText>()), m_hid(nullptr, pacer) {}
 
 DeviceSession::~DeviceSession() {
     finish();

@@ -19,8 +19,10 @@ class QSettings;
 // need a mouse nor leave traces on the wire.
 class DeviceSession : private DeviceOwner {
 public:
-    // `apConfig` (not owned) holds the secrecy codes and product names.
-    DeviceSession(EmulatorCommandLine emulation, QSettings *apConfig, QString title);
+    // `apConfig` (not owned) holds the secrecy codes and product names. `pacer` (not owned,
+    // outlives this object) times the device's pauses; null: the real one.
+    DeviceSession(EmulatorCommandLine emulation, QSettings *apConfig, QString title,
+                  Pacer *pacer = nullptr);
     ~DeviceSession() override;
 
     // Runs the device check once; later calls return its outcome. A failed handshake is a

@@ -3,7 +3,6 @@
 #include "hid_thread.h"
 
 #include <QCoreApplication>
-#include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent>
 
@@ -52,12 +51,12 @@ void Hid_Thread::armAck() {
 }
 
 void Hid_Thread::waitAck() {
-    QThread::msleep(kAckPauseMs);
+    m_pacer->pause(kAckPauseMs);
     if (m_ack.load(std::memory_order_acquire))
         return;
     m_ack.store(true, std::memory_order_release);
     m_fullAckPauses.fetch_add(1, std::memory_order_relaxed);
-    QThread::msleep(kAckPauseMs);
+    m_pacer->pause(kAckPauseMs);
 }
 
 void Hid_Thread::keepResult(quint64 serial, uchar code, TransferOutcome outcome) {
@@ -106,7 +105,7 @@ void Hid_Thread::runSet(const SetCommand &row, std::initializer_list<uchar> args
                                            this, n, row.ackWait, serial, row.code);
     Q_UNUSED(task);
     if (row.sleepAfterStart)
-        QThread::msleep(kPauseMs);
+        m_pacer->pause(kPauseMs);
 }
 
 Hid_Thread::ReadOutcome Hid_Thread::runRead(const ReadCommand &row,

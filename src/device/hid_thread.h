@@ -3,6 +3,7 @@
 #include "command_table.h"
 #include "device_table.h"
 #include "hid_backend.h"
+#include "pacer.h"
 
 #include <QFuture>
 #include <QMutex>
@@ -41,7 +42,10 @@ public:
     static constexpr int kDataReadTimeoutMs = 1000;
 
     // `backend` is not owned and must outlive this object; null means no bus at all.
-    explicit Hid_Thread(HidBackend *backend = nullptr, QObject *parent = nullptr);
+    // `pacer` (pacer.h) times every pause and the handshake's clock; not owned, it must
+    // outlive this object; null means realPacer().
+    explicit Hid_Thread(HidBackend *backend = nullptr, Pacer *pacer = nullptr,
+                        QObject *parent = nullptr);
     ~Hid_Thread() override;
 
     void setBackend(HidBackend *backend) { m_backend = backend; }
@@ -199,6 +203,7 @@ private:
     void refuseUnknownDevice();
 
     HidBackend *m_backend = nullptr;
+    Pacer *m_pacer;
     DeviceOwner *m_owner = nullptr;
     std::function<QSettings *()> m_appConfigSource;
 

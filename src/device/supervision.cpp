@@ -6,7 +6,6 @@
 #include "hid_thread.h"
 #include "mouse_commands.h"
 
-#include <QDateTime>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QThreadPool>
@@ -111,7 +110,7 @@ void Hid_Thread::chkDeviceIsEnCode() {
         loadSecrecyCode(code.toLatin1().constData());
 
     // Seeded with whole seconds: two handshakes in the same second send the same challenge.
-    QRandomGenerator generator(quint32(QDateTime::currentDateTime().toSecsSinceEpoch()));
+    QRandomGenerator generator(quint32(m_pacer->currentSecond()));
     uchar challenge[4];
     for (uchar &c : challenge)
         c = uchar(generator.generate() & 0xFF);

@@ -4,8 +4,6 @@
 #include "device_flags.h"
 #include "hid_thread.h"
 
-#include <QThread>
-
 #include <algorithm>
 #include <cstring>
 
@@ -122,7 +120,7 @@ bool Hid_Thread::sendFrame(int dataLength, bool ackWait) {
             m_primary.reset();
             return false;
         }
-        QThread::msleep(kPauseMs);
+        m_pacer->pause(kPauseMs);
     }
     if (ackWait)
         waitAck();

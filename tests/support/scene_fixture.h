@@ -15,6 +15,7 @@
 #include "myqquickview.h"
 #include "program_folder.h"
 #include "qt_print.h"
+#include "test_pacer.h"
 #include "widget.h"
 
 #include <QDirIterator>
@@ -77,6 +78,7 @@ class SceneTest : public ::testing::Test {
 protected:
     SceneTest() {
         seams.dialogs = &dialogs;
+        seams.pacer = &pacer;
         seams.soundPlayers = FakeSoundPlayer::factory(&soundLog, &players);
     }
 
@@ -321,6 +323,7 @@ protected:
 
     DeviceStateGuard deviceState{DeviceStateGuard::Fresh}; // first: restored last
     ProgramFolder folder;
+    TestPacer pacer; // the device's pauses take no time
     FakeDialogs dialogs;
     QStringList soundLog;
     QList<FakeSoundPlayer *> players;

@@ -11,6 +11,7 @@
 #include "program_folder.h"
 #include "rules_file.h"
 #include "switch_watcher.h"
+#include "test_pacer.h"
 #include "window_presence.h"
 
 #include <QDirIterator>
@@ -48,7 +49,8 @@ TEST(AutoWatcher, FollowsAProgramWaitsForTheMouseAndForTheWindow) {
 
     CliOptions options;
     options.emulation = parseEmulatorCommandLine({"r8ctl", "--emulate"});
-    Cli cli(options);
+    TestPacer pacer; // the mouse's pauses take no time
+    Cli cli(options, &pacer);
     CliMouseLink link(cli);
     DeviceChangeSource deviceChanges;
     QTemporaryDir runtime;

@@ -1,13 +1,15 @@
 #pragma once
 
 // A Hid_Thread on the emulated bus, with the device list built as a device check would, and
-// helpers to read what crossed the wire.
+// helpers to read what crossed the wire. Its pauses take no time unless a test of the pauses
+// asks for TestPacer::RealTime.
 #include "cipher.h"
 #include "device_flags.h"
 #include "device_table.h"
 #include "emulated_bus.h"
 #include "hid_thread.h"
 #include "qt_print.h"
+#include "test_pacer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -43,11 +45,13 @@ inline EmulatorOptions optionsWith(bool cipher, bool keyboard = false) {
 struct DeviceRig {
     DeviceStateGuard deviceState; // first: restored after the device is gone
     EmulatedBus bus;
+    TestPacer pacer;
     Hid_Thread hid;
 
     explicit DeviceRig(const EmulatorOptions &options = EmulatorOptions(),
-                       bool keyboardCurrent = false)
-        : deviceState(DeviceStateGuard::Fresh, options.cipher), bus(options), hid(&bus) {
+                       bool keyboardCurrent = false, TestPacer::Mode pacing = TestPacer::Instant)
+        : deviceState(DeviceStateGuard::Fresh, options.cipher), bus(options), pacer(pacing),
+          hid(&bus, &pacer) {
         useSecrecyCode(keyboardCurrent ? options.keyboardCode : options.mouseCode);
         hid.updateDeviceList(tableRecords(keyboardCurrent));
     }

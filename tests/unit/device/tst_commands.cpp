@@ -65,12 +65,11 @@ TEST_P(SetCommands, SendTheirFrameAndDataPhase) {
         std::vector<uchar> block = pattern(512, 0x21);
         const std::vector<uchar> before = block;
 
-        QElapsedTimer clock;
-        clock.start();
+        // Times are the pacer's: what the caller and then the whole transfer paused.
         row.call(rig.hid, block.data());
-        const qint64 returned = clock.elapsed();
+        const qint64 returned = rig.pacer.pausedMs(QThread::currentThread());
         rig.settle();
-        const qint64 transfer = clock.elapsed();
+        const qint64 transfer = rig.pacer.pausedMs();
 
         EXPECT_EQ(block, before) << "the caller's block is only read";
         EXPECT_EQ(rig.sentFrames(), QStringList{row.frame});
@@ -106,6 +105,18 @@ TEST_P(SetCommands, SendTheirFrameAndDataPhase) {
         if (row.sleepAfterStart) {
             EXPECT_GE(returned, 8);
         }
+        // Which side pauses, and in what order: the caller only after starting the task; the
+        // task around the frame, after each data report and around the data.
+        QList<int> task;
+        if (row.ackWait)
+            task << 64 << 64;
+        for (size_t k = 0; k < reports; ++k)
+            task << 8;
+        if (row.ackWait && reports > 0)
+            task << 64 << 64;
+        EXPECT_EQ(rig.pacer.pausesBesides(QThread::currentThread()), task);
+        EXPECT_EQ(rig.pacer.pauses(QThread::currentThread()),
+                  row.sleepAfterStart ? QList<int>{8} : QList<int>{});
         EXPECT_EQ(rig.bus.wireLog().records().size(), features.size() + outputs.size())
             << "nothing but the frame and its data";
     }

@@ -5,7 +5,6 @@
 #include "event_wait.h"
 #include "fake_dialogs.h"
 
-#include <QDateTime>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
@@ -161,12 +160,11 @@ TEST_F(Handshake, TwoHandshakesInOneSecondSendTheSameChallenge) {
     DeviceRig rig;
     AppConfig config("[common]\nsCode1=482915\n");
     attach(rig, config);
-    // Start early in a second so that both fall into it.
-    while (QDateTime::currentMSecsSinceEpoch() % 1000 > 500)
-        QThread::msleep(5);
+    const qint64 second = 1'800'000'000;
+    rig.pacer.setSecond(second);
     rig.hid.chkDeviceIsEnCode();
     rig.hid.chkDeviceIsEnCode();
-    QThread::msleep(1100);
+    rig.pacer.setSecond(second + 1);
     rig.hid.chkDeviceIsEnCode();
     const QStringList sent = challenges(rig);
     ASSERT_EQ(sent.size(), 3);
@@ -257,7 +255,7 @@ TEST_F(Watch, SwitchingDevicesStartsAWatchThatEndsAtOnceOnAnEntryWithoutPaths) {
 }
 
 TEST_F(Watch, TheAcknowledgementReportShortensThePause) {
-    DeviceRig rig(slowAck());
+    DeviceRig rig(slowAck(), false, TestPacer::RealTime);
     const qint64 without = transferTime(rig);
     EXPECT_GE(without, 128);
 
@@ -305,7 +303,7 @@ TEST_F(Watch, NoAcknowledgementIsMissed) {
             SCOPED_TRACE(std::string(row.name) + (immediate ? ", acknowledged at once" : ""));
             EmulatorOptions options;
             options.ackDelayMs = immediate ? 0 : 2;
-            DeviceRig rig(options);
+            DeviceRig rig(options, false, TestPacer::RealTime);
             uchar block[128] = {};
             row.command(rig.hid, block);
             rig.settle();
@@ -322,7 +320,7 @@ TEST_F(Watch, NoAcknowledgementIsMissed) {
 }
 
 TEST_F(Watch, AnyOtherReportDoesNotCount) {
-    DeviceRig rig(slowAck());
+    DeviceRig rig(slowAck(), false, TestPacer::RealTime);
     rig.bus.withDevice(EmulatedBus::Mouse,
                        [](VirtualDevice &d) { d.setAckReport(QByteArray::fromHex("04040100")); });
     rig.hid.startWatch(1);

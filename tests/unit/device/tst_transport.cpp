@@ -30,7 +30,7 @@ TEST(Transport, ShortDataGoesInOneReportPaddedWithZeros) {
 }
 
 TEST(Transport, EachDataReportOnAFreshlyOpenedInterfaceWithAPauseAfterIt) {
-    DeviceRig rig(optionsWith(false));
+    DeviceRig rig(optionsWith(false), false, TestPacer::RealTime);
     frameInto(rig.hid, "130180000000006b");
     const int opensBefore = rig.bus.openCount();
     QElapsedTimer clock;
@@ -164,7 +164,7 @@ TEST(CommandLayer, TheFirstCommandPassesAtOnce) {
 }
 
 TEST(CommandLayer, ACommandWaitsForThePreviousTransfer) {
-    DeviceRig rig;
+    DeviceRig rig(EmulatorOptions(), false, TestPacer::RealTime);
     rig.hid.hid_01H_SetReportRate(2); // acknowledgement pause: 128 ms on the pool
     QElapsedTimer clock;
     clock.start();

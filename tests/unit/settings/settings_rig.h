@@ -13,6 +13,7 @@
 #include "profile_store.h"
 #include "program_folder.h"
 #include "qt_print.h"
+#include "test_pacer.h"
 
 #include <QSettings>
 
@@ -28,7 +29,7 @@ public:
                 << qPrintable(error);
         }
         bus = std::make_unique<EmulatedBus>(options);
-        hid = std::make_unique<Hid_Thread>(bus.get());
+        hid = std::make_unique<Hid_Thread>(bus.get(), &pacer);
 
         QFile table(qEnvironmentVariable("R8_SOURCE_DIR") + "/resources/DevInfo.ini");
         EXPECT_TRUE(table.open(QIODevice::ReadOnly));
@@ -89,6 +90,7 @@ public:
 
     DeviceStateGuard deviceState{DeviceStateGuard::Fresh}; // first: restored last
     ProgramFolder folder;
+    TestPacer pacer; // the pauses take no time
     std::unique_ptr<EmulatedBus> bus;
     std::unique_ptr<Hid_Thread> hid;
     FakeDialogs dialogs;
