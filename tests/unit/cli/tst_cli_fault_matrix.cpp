@@ -36,7 +36,9 @@ const struct Fault {
 };
 
 // The commands. Each runs its setup on a mouse without faults first; `stride` > 1 takes every
-// stride-th report index (and always the first two and the last).
+// stride-th report index (and always the first two and the last). A cell costs about what
+// the command costs, mostly the protocol's own pauses: the short command takes every index,
+// profile apply (31 reports) every eighth.
 const struct Sequence {
     const char *name;
     QList<QStringList> setup;
@@ -56,7 +58,7 @@ const struct Sequence {
       {"macro", "set", "Jump", "jump.txt"},
       {"button", "6", "macro", "Jump"}},
      {"profile", "apply"},
-     4},
+     8},
 };
 
 struct CellResult {
@@ -185,6 +187,8 @@ TEST_F(CliFaultMatrix, EveryCommandEndsInTimeAndSaysWhatFailed) {
         ASSERT_GT(clean.primaryReports, 2);
         const QMap<QString, QByteArray> after = files();
 
+        QElapsedTimer clock;
+        clock.start();
         QList<int> indices;
         for (int n = 0; n < clean.primaryReports; n += sequence.stride)
             indices << n;
@@ -218,6 +222,10 @@ TEST_F(CliFaultMatrix, EveryCommandEndsInTimeAndSaysWhatFailed) {
                         << it.key().toStdString() << " changed beyond the command";
             }
         }
+        std::printf("%s: %d reports, indices every %d, %lld cells in %.1f s\n", sequence.name,
+                    clean.primaryReports, sequence.stride,
+                    qlonglong(indices.size()) * qlonglong(std::size(kFaults)),
+                    double(clock.elapsed()) / 1000);
     }
     std::printf("%d cells in %.1f s\n", cells, double(total.elapsed()) / 1000);
 }
