@@ -1,8 +1,8 @@
 // ALL SAVE in the real scene against a virtual mouse that fails at each report of it in turn:
 // removed, no longer answering, answering noise, or slow over one report. In every cell each
 // device command ends within 2.5 s, the files stay as they were (ALL SAVE stores what the
-// pages show, which is stored already), no box opens, and afterwards (the mouse plugged back and checked, as a device
-// change does) a click on a DPI value reaches the mouse.
+// pages show, which is stored already), no box opens, and afterwards (the mouse plugged back and
+// checked, as a device change does) a click on a DPI value reaches the mouse.
 #include "scene_fixture.h"
 
 #include <QElapsedTimer>

@@ -11,6 +11,7 @@
 #include "key_names.h"
 #include "profile_seeding.h"
 #include "program_folder.h"
+#include "qt_print.h"
 #include "r8ctl_app.h"
 
 #include <QDirIterator>
