@@ -165,7 +165,9 @@ TEST(R8ctlResults, AMouseWithoutDataOrTooSlowIsExitOneInTime) {
     for (const auto &row : rows) {
         SCOPED_TRACE((row.emulation + " " + row.command.join(' ')).toStdString());
         R8ctlRig rig;
+        ASSERT_EQ(rig.run({"profile", "show"}).exitCode, 0); // the profiles are made
         const QByteArray profile = R8ctlRig::read(rig.programFile("modules/setting/p1.bin"));
+        ASSERT_FALSE(profile.isEmpty());
         QElapsedTimer clock;
         clock.start();
         const R8ctlRun r = rig.run(QStringList{"--emulate=" + row.emulation} + row.command);
