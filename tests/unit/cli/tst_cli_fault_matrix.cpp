@@ -190,6 +190,7 @@ TEST_F(CliFaultMatrix, EveryCommandEndsInTimeAndSaysWhatFailed) {
 
         QElapsedTimer clock;
         clock.start();
+        int unharmed = 0; // cells where the fault touched nothing the command needed
         QList<int> indices;
         for (int n = 0; n < clean.primaryReports; n += sequence.stride)
             indices << n;
@@ -210,6 +211,7 @@ TEST_F(CliFaultMatrix, EveryCommandEndsInTimeAndSaysWhatFailed) {
                     // Nothing failed that the run needed: the mouse holds what it holds
                     // without the fault.
                     EXPECT_EQ(r.mouse, clean.mouse) << "exit 0, yet the mouse differs";
+                    ++unharmed;
                 } else {
                     EXPECT_EQ(r.status.code, Status::DeviceFailure);
                     EXPECT_TRUE(named.match(r.status.message).hasMatch())
@@ -223,9 +225,9 @@ TEST_F(CliFaultMatrix, EveryCommandEndsInTimeAndSaysWhatFailed) {
                         << it.key().toStdString() << " changed beyond the command";
             }
         }
-        std::printf("%s: %d reports, indices every %d, %lld cells in %.1f s\n", sequence.name,
-                    clean.primaryReports, sequence.stride,
-                    qlonglong(indices.size()) * qlonglong(std::size(kFaults)),
+        std::printf("%s: %d reports, indices every %d, %lld cells (%d exit 0) in %.1f s\n",
+                    sequence.name, clean.primaryReports, sequence.stride,
+                    qlonglong(indices.size()) * qlonglong(std::size(kFaults)), unharmed,
                     double(clock.elapsed()) / 1000);
     }
     std::printf("%d cells in %.1f s\n", cells, double(total.elapsed()) / 1000);
