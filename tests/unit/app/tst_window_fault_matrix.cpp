@@ -3,6 +3,9 @@
 // device command ends within 2.5 s, the files stay as they were (ALL SAVE stores what the
 // pages show, which is stored already), no box opens, and afterwards (the mouse plugged back and
 // checked, as a device change does) a click on a DPI value reaches the mouse.
+#include <gio/gio.h>
+
+#include "gsettings_pointer.h"
 #include "scene_fixture.h"
 
 #include <QElapsedTimer>
@@ -32,6 +35,7 @@ protected:
     WindowFaultMatrix() {
         config.sound = "1";
         firstProfileFromDefaults = true;
+        seams.pointer = &pointer; // ALL SAVE sets the pointer too (in memory here)
     }
 
     // The files ALL SAVE may write.
@@ -74,6 +78,8 @@ protected:
         ASSERT_TRUE(member(level, "menu")->property("visible").toBool());
         click(at(member(level, "menuItems"), menuIndex));
     }
+
+    GSettingsPointer pointer;
 };
 
 TEST_F(WindowFaultMatrix, AllSaveEndsInTimeKeepsTheFilesAndTheWindowUsable) {
