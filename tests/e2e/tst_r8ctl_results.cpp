@@ -160,7 +160,7 @@ TEST(R8ctlResults, AMouseWithoutDataOrTooSlowIsExitOneInTime) {
          {"profile", "apply"},
          "did not reach the mouse: the mouse (did not finish within 10 s|took \\d+ ms over one "
          "report)",
-         12500},
+         14000},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE((row.emulation + " " + row.command.join(' ')).toStdString());

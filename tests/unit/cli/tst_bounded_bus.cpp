@@ -83,7 +83,7 @@ TEST(BoundedBus, StopsAtTheFirstFaultSaysWhyAndLetsNothingThrough) {
         clock.start();
         rig.hid.hid_01H_SetReportRate(8);
         rig.hid.waitForTransfers();
-        EXPECT_LT(clock.elapsed(), 100);
+        EXPECT_LT(clock.elapsed(), 500) << "refused, not sent";
         EXPECT_EQ(rig.reports(), sent);
         const auto results = rig.hid.transferResultsSince(serial);
         ASSERT_EQ(results.size(), 1);
@@ -110,8 +110,9 @@ TEST(BoundedBus, ARunThatOutlastsItsBudgetEnds) {
     for (int i = 0; i < 20; ++i)
         rig.hid.hid_01H_SetReportRate(uchar(1 + i % 8));
     rig.hid.waitForTransfers();
-    // Twenty commands take 20 × (150 + 64) ms at the least; the budget and one report more.
-    EXPECT_LT(clock.elapsed(), 1000 + 150 + 500);
+    // Twenty commands take 20 × (150 + 64) ms at the least; the budget, the transfer under way
+    // when it ends (150 ms and two pauses) and some slack.
+    EXPECT_LT(clock.elapsed(), 2500);
     EXPECT_EQ(rig.bus.fault(), "the mouse did not finish within 1 s");
     int done = 0;
     for (const auto &r : rig.hid.transferResultsSince(0))

@@ -316,8 +316,8 @@ TEST(EmulatedBus, EveryFaultStartsAtItsReportAndLastsItsCount) {
                          .arg(row.reports)
                          .toStdString());
         EmulatedBus bus(options);
-        bus.setFault(row.fault, row.after, 150, row.reports);
-        EXPECT_EQ(markReports(bus, clean, 150), QString(row.marks));
+        bus.setFault(row.fault, row.after, 300, row.reports);
+        EXPECT_EQ(markReports(bus, clean, 300), QString(row.marks));
     }
 }
 
