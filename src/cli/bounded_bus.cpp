@@ -134,15 +134,21 @@ bool BoundedBus::answersRequest(const unsigned char *report, size_t length) cons
         QMutexLocker lock(&m_mutex);
         code = m_requestCode;
     }
-    // The firmware enciphers the reply of a frame-only read and answers a read with a data
-    // phase in plain text; the device echoes the command code in reply byte 0.
+    if (code < 0)
+        return false;
+    // The device echoes the command code in reply byte 0. The transport deciphers the reply
+    // of a frame-only read and takes that of a read with a data phase as it comes, which the
+    // host never reads back; there either form is taken.
     const ReadCommand *row = findRow(MouseCommands::kRead, uchar(code));
+    const bool frameOnly = row && row->dataLength == 0;
     uchar frame[8];
     std::memcpy(frame, report + 1, 8);
-    if (row && row->dataLength == 0 && DeviceFlags::encryption.load(std::memory_order_acquire)) {
-        uchar secrecy[8];
-        copySecrecyCode(secrecy);
-        USBDataDecipher(frame, secrecy);
-    }
-    return code >= 0 && frame[0] == code;
+    if (!frameOnly && frame[0] == code)
+        return true;
+    if (!DeviceFlags::encryption.load(std::memory_order_acquire))
+        return frame[0] == code;
+    uchar secrecy[8];
+    copySecrecyCode(secrecy);
+    USBDataDecipher(frame, secrecy);
+    return frame[0] == code;
 }
