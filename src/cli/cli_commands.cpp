@@ -25,6 +25,9 @@ Commands:
 %2
 
 Exit codes: 0 done, 1 device or handshake failure, 2 bad usage or bad input.
+r8ctl stops talking to the mouse at its first fault (a report that fails, a reply that is not
+one, a report that takes over half a second) and after 10 s of device work; what did not reach
+the mouse then is named, with the reason, and the exit code is 1.
 )";
 
 const QList<CliCommand> &commandRows() {
@@ -144,8 +147,8 @@ line form). "set" replaces the macro's lines (and rewrites its device slot, if i
 slot receives; "bind" is "button BUTTON macro NAME".
 )",
          runMacro},
-        {"auto", "rules that pick the profile by program or window, and their watcher",
-         "auto ...", R"(usage: r8ctl auto add MATCH PROFILE
+        {"auto", "rules that pick the profile by program or window, and their watcher", "auto ...",
+         R"(usage: r8ctl auto add MATCH PROFILE
        r8ctl auto list
        r8ctl auto remove N
        r8ctl auto default PROFILE|none

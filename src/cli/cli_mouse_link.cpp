@@ -7,6 +7,7 @@ bool CliMouseLink::connect() {
 }
 
 bool CliMouseLink::apply(int profile) {
+    m_cli.device().renewBudget();
     const Status status = switchAndApplyProfile(m_cli, profile);
     // A watcher's report would only grow: each apply is told as it happens instead.
     m_cli.report().clear();

@@ -27,6 +27,8 @@ Status runInfo(Cli &cli, Arguments &args) {
     r.set(QStringLiteral("sensor"), QLatin1String(DpiTable::sensorName(sensor)));
     r.set(QStringLiteral("dpiStages"), cli.mouse().syncDpi());
     r.set(QStringLiteral("logoLed"), cli.mouse().isLogoLedWorking());
+    if (Status s = device.transferOutcome(); !s.ok())
+        return s;
     r.set(QStringLiteral("profile"), cli.profiles().currentIndex() + 1);
 
     const QJsonObject keyboard =

@@ -50,6 +50,9 @@ Status dpiSet(Cli &cli, Arguments &args) {
 
     const int sensorType = cli.mouse().sensorType();
     const int stages = cli.mouse().syncDpi();
+    // What the mouse did not answer reads as a preset: nothing is judged or stored by it.
+    if (Status s = cli.device().transferOutcome(); !s.ok())
+        return s;
     if (Status s = stageExists(*stage, stages); !s.ok())
         return s;
     if (!DpiTable::offers(sensorType, *dpi)) {
@@ -92,6 +95,8 @@ Status dpiStage(Cli &cli, Arguments &args) {
     if (Status s = cli.needDevice(); !s.ok())
         return s;
     const int stages = cli.mouse().syncDpi();
+    if (Status s = cli.device().transferOutcome(); !s.ok())
+        return s;
     if (Status s = stageExists(*stage, stages); !s.ok())
         return s;
     // The page does not let a stage that is off be chosen.
@@ -136,6 +141,8 @@ Status dpiColors(Cli &cli, Arguments &args) {
             return s;
     }
     const bool fixedOnly = cli.mouse().isLogoLedWorking();
+    if (Status s = cli.device().transferOutcome(); !s.ok())
+        return s;
     cli.report().set(QStringLiteral("profile"), cli.profiles().currentIndex() + 1);
     if (fixedOnly) {
         for (int i = 0; i < colours.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "device_session.h"
 
+#include "bounded_bus.h"
 #include "device_check.h"
 #include "device_flags.h"
 #include "dialogs.h"
@@ -78,10 +79,18 @@ Status DeviceSession::connect() {
     if (m_tried)
         return m_outcome;
     m_tried = true;
-    if (!m_bus && m_emulation.emulate)
-        m_bus = std::make_unique<EmulatedBus>(m_emulation.options);
-    else if (!m_bus)
-        m_bus = std::make_unique<HidapiBackend>();
+    if (!m_bus) {
+        std::unique_ptr<HidBackend> bus;
+        if (m_emulation.emulate)
+            bus = std::make_unique<EmulatedBus>(m_emulation.options);
+        else
+            bus = std::make_unique<HidapiBackend>();
+        m_bus = std::make_unique<BoundedBus>(
+            std::move(bus),
+            [this](const QString &path) { return entry(kMouseIndex).primaryPath == path; },
+            BoundedBus::Limits());
+    }
+    m_bus->restart();
     m_hid.setBackend(m_bus.get());
     m_hid.setOwnerWindow(this);
     m_hid.setAppConfig(m_apConfig);
@@ -111,6 +120,19 @@ Status DeviceSession::reconnect() {
     return connect();
 }
 
+HidBackend *DeviceSession::bus() const {
+    return m_bus ? m_bus->inner() : nullptr;
+}
+
+QString DeviceSession::fault() const {
+    return m_bus ? m_bus->fault() : QString();
+}
+
+void DeviceSession::renewBudget() {
+    if (m_bus)
+        m_bus->restart();
+}
+
 DeviceEntry DeviceSession::entry(int index) const {
     const QList<DeviceEntry> list = m_hid.deviceList();
     for (const DeviceEntry &e : list) {
@@ -132,9 +154,11 @@ Status DeviceSession::transferOutcome() const {
         if (r.outcome == Hid_Thread::TransferOutcome::Done)
             continue;
         const QString name = settingName(r.code);
-        return Status::deviceFailure(r.code & 0x80
-                                         ? QStringLiteral("the mouse did not report %1").arg(name)
-                                         : QStringLiteral("%1 did not reach the mouse").arg(name));
+        QString text = r.code & 0x80 ? QStringLiteral("the mouse did not report %1").arg(name)
+                                     : QStringLiteral("%1 did not reach the mouse").arg(name);
+        if (const QString why = fault(); !why.isEmpty())
+            text += QStringLiteral(": ") + why;
+        return Status::deviceFailure(text);
     }
     return Status::done();
 }

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class BoundedBus;
 class EmulatedBus;
 class HidBackend;
 class QSettings;
@@ -34,18 +35,26 @@ public:
     bool isConnected() const { return m_connected; }
     bool isDemo() const;
     Hid_Thread *hid() { return m_connected ? &m_hid : nullptr; }
+    // The device object, connected or not: how its transfers (the handshake's too) ended.
+    const Hid_Thread &transfers() const { return m_hid; }
     DeviceEntry entry(int index) const;
 
-    // The bus once connect() has run; null before.
-    HidBackend *bus() const { return m_bus.get(); }
+    // The bus once connect() has run (the virtual mouse's with --emulate); null before.
+    HidBackend *bus() const;
+    // Why r8ctl stopped talking to the mouse (see BoundedBus); empty while it has not.
+    QString fault() const;
+    // A fresh time budget and a clean slate for the mouse (see BoundedBus): the watcher's
+    // next apply.
+    void renewBudget();
 
     // Waits for the write tasks still running and stops the device watch.
     void finish();
 
-    // After finish(): a device failure naming the first setting that did not reach the mouse
-    // (or the first question it did not answer) since the handshake; done when every
-    // transfer ended well, when the device was never opened, and in demo mode, where
-    // nothing is sent by design.
+    // A device failure naming the first setting that did not reach the mouse (or the first
+    // question it did not answer) since the handshake, and why when the guard knows; done
+    // when every transfer ended well, when the device was never opened, and in demo mode,
+    // where nothing is sent by design. Reads are in as soon as they return; the writes of a
+    // run only after finish().
     Status transferOutcome() const;
 
 private:
@@ -56,7 +65,7 @@ private:
     EmulatorCommandLine m_emulation;
     QSettings *m_apConfig;
     QString m_title;
-    std::unique_ptr<HidBackend> m_bus;
+    std::unique_ptr<BoundedBus> m_bus;
     std::unique_ptr<Dialogs> m_refusal; // keeps the text of the handshake's box
     Hid_Thread m_hid;
     bool m_tried = false;

@@ -48,6 +48,16 @@ int fail(const Status &status, bool json, QTextStream &err) {
 
 } // namespace
 
+Status runToEnd(Cli &cli, const CliCommand &command, Arguments &args) {
+    Status status = command.run(cli, args);
+    cli.device().finish();
+    if (status.ok())
+        status = cli.commit();
+    if (status.ok())
+        status = cli.device().transferOutcome();
+    return status;
+}
+
 int runR8ctl(const QStringList &arguments, const QString &programFolder, QTextStream &out,
              QTextStream &err) {
     CliOptions options;
@@ -160,12 +170,7 @@ int runR8ctl(const QStringList &arguments, const QString &programFolder, QTextSt
     QStringList warnings;
     {
         Cli cli(options);
-        status = runner->run(cli, args);
-        cli.device().finish();
-        if (status.ok())
-            status = cli.commit();
-        if (status.ok())
-            status = cli.device().transferOutcome();
+        status = runToEnd(cli, *runner, args);
         warnings = cli.report().warnings() + cli.dialogs().takeWarnings();
         result = cli.report().toJson();
         text = cli.report().toText();

@@ -16,6 +16,10 @@ int dataLengthOf(int rowLength, int slotLength) {
     return std::clamp(n, 0, Hid_Thread::kDataBufferSize);
 }
 
+qint64 steadyMs() {
+    return QDeadlineTimer::current().deadline();
+}
+
 void storeFrame(uchar report[], const CommandFrame &frame) {
     report[0] = 0x00;
     std::memcpy(report + 1, frame.data(), frame.size());
@@ -59,9 +63,10 @@ void Hid_Thread::waitAck() {
     m_pacer->pause(kAckPauseMs);
 }
 
-void Hid_Thread::keepResult(quint64 serial, uchar code, TransferOutcome outcome) {
+void Hid_Thread::keepResult(quint64 serial, uchar code, TransferOutcome outcome, qint64 calledAt) {
+    const qint64 ms = steadyMs() - calledAt;
     QMutexLocker lock(&m_resultMutex);
-    m_results.push_back({serial, code, outcome});
+    m_results.push_back({serial, code, outcome, ms});
     while (m_results.size() > size_t(kKeptResults))
         m_results.pop_front();
 }
@@ -81,18 +86,20 @@ QList<Hid_Thread::TransferResult> Hid_Thread::transferResultsSince(quint64 seria
     return list;
 }
 
-void Hid_Thread::runSendTask(int dataLength, bool ackWait, quint64 serial, uchar code) {
+void Hid_Thread::runSendTask(int dataLength, bool ackWait, quint64 serial, uchar code,
+                             qint64 calledAt) {
     const bool ok = sendFrame(dataLength, ackWait);
-    keepResult(serial, code, ok ? TransferOutcome::Done : TransferOutcome::Failed);
+    keepResult(serial, code, ok ? TransferOutcome::Done : TransferOutcome::Failed, calledAt);
     m_sendTasks.fetch_sub(1, std::memory_order_acq_rel);
 }
 
 void Hid_Thread::runSet(const SetCommand &row, std::initializer_list<uchar> args,
                         const uchar *block, int slotLength) {
     const quint64 serial = startTransfer();
+    const qint64 calledAt = steadyMs();
     if (!waitIdle()) {
         qDebug("%s", row.message);
-        keepResult(serial, row.code, TransferOutcome::Busy);
+        keepResult(serial, row.code, TransferOutcome::Busy, calledAt);
         return;
     }
     storeFrame(requestReport, frameFor(row.code, row.request, args));
@@ -102,7 +109,7 @@ void Hid_Thread::runSet(const SetCommand &row, std::initializer_list<uchar> args
     // Started and never awaited: the caller only pays for waitIdle (and the optional sleep).
     m_sendTasks.fetch_add(1, std::memory_order_acq_rel);
     QFuture<void> task = QtConcurrent::run(QThreadPool::globalInstance(), &Hid_Thread::runSendTask,
-                                           this, n, row.ackWait, serial, row.code);
+                                           this, n, row.ackWait, serial, row.code, calledAt);
     Q_UNUSED(task);
     if (row.sleepAfterStart)
         m_pacer->pause(kPauseMs);
@@ -113,9 +120,10 @@ Hid_Thread::ReadOutcome Hid_Thread::runRead(const ReadCommand &row,
                                             std::initializer_list<uchar *> outs, uchar *block,
                                             int slotLength) {
     const quint64 serial = startTransfer();
+    const qint64 calledAt = steadyMs();
     if (!waitIdle()) {
         qDebug("%s", row.message);
-        keepResult(serial, row.code, TransferOutcome::Busy);
+        keepResult(serial, row.code, TransferOutcome::Busy, calledAt);
         return ReadOutcome::Busy;
     }
     const CommandFrame frame = frameFor(row.code, row.request, args);
@@ -139,7 +147,7 @@ Hid_Thread::ReadOutcome Hid_Thread::runRead(const ReadCommand &row,
         std::memcpy(dataBuffer, block, size_t(n));
 
     const bool ok = queryFrame(n);
-    keepResult(serial, row.code, ok ? TransferOutcome::Done : TransferOutcome::Failed);
+    keepResult(serial, row.code, ok ? TransferOutcome::Done : TransferOutcome::Failed, calledAt);
 
     if (ok || !row.onlyOnSuccess) {
         int k = 0;

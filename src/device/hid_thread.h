@@ -103,6 +103,7 @@ public:
         quint64 serial;
         uchar code; // the command code of the frame
         TransferOutcome outcome;
+        qint64 ms; // from the command's call to the end of its transfer
     };
     static constexpr int kKeptResults = 256;
     quint64 nextTransferSerial() const { return m_nextSerial.load(std::memory_order_acquire); }
@@ -193,9 +194,10 @@ private:
     HidDevice *sendRequest(int index);
     // Payload bytes per data report of the entry at `index`; 0 when no data phase can run.
     int dataReportLength(int index, int dataLength) const;
-    void runSendTask(int dataLength, bool waitAck, quint64 serial, uchar code);
+    void runSendTask(int dataLength, bool waitAck, quint64 serial, uchar code, qint64 calledAt);
     quint64 startTransfer() { return m_nextSerial.fetch_add(1, std::memory_order_acq_rel); }
-    void keepResult(quint64 serial, uchar code, TransferOutcome outcome);
+    // `calledAt`: the steady clock's milliseconds when the command was called.
+    void keepResult(quint64 serial, uchar code, TransferOutcome outcome, qint64 calledAt);
     // Gives the idle flag back and wakes a waitIdle at once.
     void releaseIdle();
     void deviceWatch(int index);

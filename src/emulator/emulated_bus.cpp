@@ -13,9 +13,10 @@ public:
           m_openedAt(bus->m_clock.elapsed()) {}
 
     int sendFeatureReport(const unsigned char *data, size_t length) override {
-        slowDown();
+        if (!begin(true))
+            return -1;
         QMutexLocker lock(&m_bus->m_mutex);
-        if (!usable())
+        if (!alive())
             return -1;
         QByteArray plain;
         const QByteArray bytes(reinterpret_cast<const char *>(data), int(length));
@@ -27,9 +28,10 @@ public:
     }
 
     int getFeatureReport(unsigned char *data, size_t length) override {
-        slowDown();
+        if (!begin(true))
+            return -1;
         QMutexLocker lock(&m_bus->m_mutex);
-        if (!usable())
+        if (!alive())
             return -1;
         QByteArray report, plain;
         if (!m_slot->device->getFeature(&report, &plain))
@@ -41,8 +43,10 @@ public:
     }
 
     int write(const unsigned char *data, size_t length) override {
+        if (!begin(false))
+            return -1;
         QMutexLocker lock(&m_bus->m_mutex);
-        if (!usable())
+        if (!alive())
             return -1;
         m_slot->device->output(data, length, m_bus->m_clock.elapsed());
         m_bus->record(WireRecord::Out, WireRecord::Output, m_iface,
@@ -52,10 +56,10 @@ public:
     }
 
     int readTimeout(unsigned char *data, size_t length, int timeoutMs) override {
+        if (!begin(false))
+            return -1;
         QMutexLocker lock(&m_bus->m_mutex);
         const qint64 deadline = timeoutMs < 0 ? -1 : m_bus->m_clock.elapsed() + timeoutMs;
-        if (!usable())
-            return -1;
         for (;;) {
             if (!alive())
                 return -1;
@@ -79,24 +83,23 @@ public:
 
 private:
     bool alive() const { return m_slot->plugged && m_slot->generation == m_generation; }
-    // At the start of each report. Only the primary interface counts towards a fault and
-    // suffers the slow answers.
-    bool usable() {
-        if (!alive())
-            return false;
-        if (m_iface == 1)
-            m_bus->applyFault(*m_slot);
-        return alive();
-    }
-    void slowDown() {
-        int ms = 0;
+    // At the start of each report: only the primary interface counts towards a fault, and
+    // only its command frames and replies (`slowed`) suffer a slow device.
+    bool begin(bool slowed) {
+        int sleepMs = 0;
         {
             QMutexLocker lock(&m_bus->m_mutex);
-            if (m_iface == 1 && m_bus->m_fault == EmulatorFault::Slow)
-                ms = m_bus->m_slowMs;
+            if (!alive())
+                return false;
+            if (m_iface == 1 && m_bus->countReport(*m_slot) && slowed &&
+                m_bus->m_fault == EmulatorFault::Slow)
+                sleepMs = m_bus->m_slowMs;
+            if (!alive())
+                return false;
         }
-        if (ms > 0)
-            QThread::msleep(ulong(ms));
+        if (sleepMs > 0)
+            QThread::msleep(ulong(sleepMs));
+        return true;
     }
 
     EmulatedBus *m_bus;
@@ -115,7 +118,7 @@ EmulatedBus::EmulatedBus(const EmulatorOptions &options) : m_options(options) {
     m_keyboard.plugged = options.keyboard;
     for (Slot *slot : {&m_mouse, &m_keyboard})
         slot->device->setAckDelayMs(options.ackDelayMs);
-    setFault(options.fault, options.faultAfter, options.slowMs);
+    setFault(options.fault, options.faultAfter, options.slowMs, options.faultReports);
     if (!options.wireLog.isEmpty())
         m_log.openFile(options.wireLog);
 }
@@ -164,27 +167,35 @@ void EmulatedBus::plug(Which which) {
     slotFor(which)->plugged = true;
 }
 
-void EmulatedBus::setFault(EmulatorFault fault, int after, int slowMs) {
+void EmulatedBus::setFault(EmulatorFault fault, int after, int slowMs, int reports) {
     QMutexLocker lock(&m_mutex);
     m_fault = fault;
-    m_faultAfter = after;
+    m_faultAfter = after >= 0 ? after : fault == EmulatorFault::Removal ? 1 : 0;
+    m_faultReports = fault == EmulatorFault::Removal ? 0 : reports;
     m_slowMs = slowMs;
     m_primaryReports = 0;
+    setFaultActive(false);
+}
+
+void EmulatedBus::setFaultActive(bool active) {
     for (Slot *slot : {&m_mouse, &m_keyboard}) {
-        slot->device->setNoAnswer(fault == EmulatorFault::NoAnswer);
-        slot->device->setGarbage(fault == EmulatorFault::Garbage);
-        slot->device->setNoData(fault == EmulatorFault::NoData);
+        slot->device->setNoAnswer(active && m_fault == EmulatorFault::NoAnswer);
+        slot->device->setGarbage(active && m_fault == EmulatorFault::Garbage);
+        slot->device->setNoData(active && m_fault == EmulatorFault::NoData);
     }
 }
 
-void EmulatedBus::applyFault(Slot &slot) {
-    if (m_fault != EmulatorFault::Removal)
-        return;
-    if (++m_primaryReports > m_faultAfter) {
+bool EmulatedBus::countReport(Slot &slot) {
+    const int index = ++m_primaryReports;
+    const bool active = m_fault != EmulatorFault::None && index > m_faultAfter &&
+                        (m_faultReports == 0 || index <= m_faultAfter + m_faultReports);
+    setFaultActive(active);
+    if (active && m_fault == EmulatorFault::Removal) {
         slot.plugged = false;
         ++slot.generation;
         m_changed.wakeAll();
     }
+    return active;
 }
 
 MouseState EmulatedBus::mouseState() const {

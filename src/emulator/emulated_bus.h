@@ -33,8 +33,10 @@ public:
     void unplug(Which which);
     void plug(Which which);
 
-    // Faults from now on (counters start again).
-    void setFault(EmulatorFault fault, int after = 1, int slowMs = 3000);
+    // A fault from now on: the primary interface's reports are counted again from here; the
+    // fault hits the reports after the first `after` (-1: the fault's own default, see
+    // EmulatorOptions) and lasts `reports` reports (0: to the end; a removal always lasts).
+    void setFault(EmulatorFault fault, int after = -1, int slowMs = 3000, int reports = 0);
 
     // Reads and changes of the devices, under the bus lock. Null when not built.
     MouseState mouseState() const;
@@ -55,7 +57,10 @@ private:
 
     Slot *slotFor(Which which) { return which == Mouse ? &m_mouse : &m_keyboard; }
     const Slot *slotFor(Which which) const { return which == Mouse ? &m_mouse : &m_keyboard; }
-    void applyFault(Slot &slot); // before an operation on a primary interface
+    // Before each report of a primary interface: counts it and switches the fault on or off
+    // for it. True when the fault hits this report.
+    bool countReport(Slot &slot);
+    void setFaultActive(bool active);
     void record(WireRecord::Direction direction, WireRecord::Kind kind, int iface,
                 const QByteArray &bytes, const QByteArray &plain = QByteArray());
 
@@ -66,7 +71,8 @@ private:
     Slot m_mouse;
     Slot m_keyboard;
     EmulatorFault m_fault = EmulatorFault::None;
-    int m_faultAfter = 1;
+    int m_faultAfter = 0;
+    int m_faultReports = 0;
     int m_slowMs = 3000;
     int m_primaryReports = 0;
     int m_openCount = 0;

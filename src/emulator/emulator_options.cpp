@@ -76,6 +76,8 @@ bool applyItem(const QString &item, EmulatorOptions &o) {
         return parseFault(value, &o.fault);
     if (key == QLatin1String("fault-after"))
         return parseInt(value, 0, 1000000, &o.faultAfter);
+    if (key == QLatin1String("fault-reports"))
+        return parseInt(value, 0, 1000000, &o.faultReports);
     if (key == QLatin1String("slow"))
         return parseInt(value, 0, 600000, &o.slowMs);
     if (key == QLatin1String("ack-delay"))

@@ -103,12 +103,6 @@ void VirtualDevice::answerRead(const Command &command, const CommandFrame &reque
     Block data(size_t(n), 0);
     command.answer(request, reply, data);
     reply[7] = hidCS(reply.data());
-    if (m_garbage) {
-        for (uchar &b : reply)
-            b = noise();
-        for (uchar &b : data)
-            b = noise();
-    }
     // The firmware enciphers the reply of a frame-only read; a read with a data phase answers
     // with a plain frame, which the host takes as it comes.
     m_replyEnciphered = m_cipher && n == 0;
@@ -118,8 +112,6 @@ void VirtualDevice::answerRead(const Command &command, const CommandFrame &reque
     m_hasReply = true;
 
     m_inputs[0].clear();
-    if (m_noAnswer || m_noData)
-        return;
     const int length = m_identity.reportLength;
     for (int offset = 0; offset < n && length > 0; offset += length) {
         QByteArray report(length, '\0');
@@ -133,6 +125,10 @@ bool VirtualDevice::getFeature(QByteArray *report, QByteArray *plain) {
     if (m_noAnswer)
         return false;
     CommandFrame frame = m_hasReply ? m_reply : CommandFrame{};
+    if (m_garbage) {
+        for (uchar &b : frame)
+            b = noise();
+    }
     *report = QByteArray(1, '\0') + QByteArray(reinterpret_cast<const char *>(frame.data()), 8);
     if (plain && m_replyEnciphered && m_hasReply) {
         USBDataDecipher(frame.data(), m_code);
@@ -164,10 +160,17 @@ bool VirtualDevice::takeInput(int iface, qint64 nowMs, QByteArray *report, qint6
     std::deque<PendingInput> &queue = m_inputs[iface == 2 ? 1 : 0];
     while (iface == 2 && !queue.empty() && queue.front().dueMs < listeningSince)
         queue.pop_front();
+    // The faults of the data phase: its reports stay away, or come as noise.
+    if (iface != 2 && (m_noAnswer || m_noData))
+        return false;
     if (queue.empty() || queue.front().dueMs > nowMs)
         return false;
     *report = queue.front().report;
     queue.pop_front();
+    if (iface != 2 && m_garbage) {
+        for (char &b : *report)
+            b = char(noise());
+    }
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "page_scripts.h"
 #include "r8ctl_rig.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QSettings>
 
@@ -124,6 +125,58 @@ TEST(R8ctlResults, ARemovedMouseIsExitOneNamingTheSetting) {
             EXPECT_TRUE(r.err.contains(named) || r.err.trimmed() == "r8ctl: Can not detect R8 !")
                 << r.err.toStdString();
             EXPECT_EQ(r.err.count('\n'), 1) << "one message";
+        }
+    }
+}
+
+// A mouse that answers without data, or slowly: r8ctl judges nothing by answers that never
+// came, stores nothing it would judge by them, ends in a bounded time and says why.
+TEST(R8ctlResults, AMouseWithoutDataOrTooSlowIsExitOneInTime) {
+    const struct {
+        QString emulation;
+        QStringList command;
+        const char *message; // a pattern for the one line on stderr
+        qint64 withinMs;
+    } rows[] = {
+        // A 4-stage mouse whose reads bring no data: stage 6 is neither accepted nor stored.
+        {"stages=4,fault=no-data",
+         {"dpi", "set", "6", "1000"},
+         "the mouse did not report the number of DPI stages: the mouse sent no data",
+         5000},
+        {"stages=4,fault=no-data",
+         {"info"},
+         "the mouse did not report .*: the mouse sent no data",
+         5000},
+        // Slow from the start: the handshake's request alone takes 600 ms.
+        {"fault=slow,slow=600", {"profile", "apply"}, "Can not detect R8 !", 5000},
+        // One report half way through takes 600 ms.
+        {"fault=slow,slow=600,fault-after=12,fault-reports=1",
+         {"profile", "apply"},
+         "did not reach the mouse: the mouse took 6\\d\\d ms over one report \\(r8ctl allows 500 "
+         "ms\\)",
+         5000},
+        // Each report just in time, too many for the run's 10 s.
+        {"fault=slow,slow=490",
+         {"profile", "apply"},
+         "did not reach the mouse: the mouse (did not finish within 10 s|took \\d+ ms over one "
+         "report)",
+         14000},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE((row.emulation + " " + row.command.join(' ')).toStdString());
+        R8ctlRig rig;
+        ASSERT_EQ(rig.run({"profile", "show"}).exitCode, 0); // the profiles are made
+        const QByteArray profile = R8ctlRig::read(rig.programFile("modules/setting/p1.bin"));
+        ASSERT_FALSE(profile.isEmpty());
+        QElapsedTimer clock;
+        clock.start();
+        const R8ctlRun r = rig.run(QStringList{"--emulate=" + row.emulation} + row.command);
+        EXPECT_LT(clock.elapsed(), row.withinMs);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_TRUE(r.err.contains(QRegularExpression(row.message))) << r.err.toStdString();
+        EXPECT_EQ(r.err.count('\n'), 1) << "one message";
+        if (row.command[0] == "dpi") {
+            EXPECT_EQ(R8ctlRig::read(rig.programFile("modules/setting/p1.bin")), profile);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "emulated_bus.h"
 #include "emulator_command_line.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -14,7 +15,7 @@ namespace {
 
 QString describe(const EmulatorOptions &o) {
     return QStringLiteral("mouse=%1 keyboard=%2 sensor=%3 logo=%4 stages=%5 code=%6 kcode=%7 "
-                          "cipher=%8 fault=%9 after=%10 slow=%11 ack=%12 log=%13")
+                          "cipher=%8 fault=%9 after=%10 reports=%11 slow=%12 ack=%13 log=%14")
         .arg(o.mouse)
         .arg(o.keyboard)
         .arg(o.sensorType)
@@ -24,6 +25,7 @@ QString describe(const EmulatorOptions &o) {
         .arg(o.cipher)
         .arg(int(o.fault))
         .arg(o.faultAfter)
+        .arg(o.faultReports)
         .arg(o.slowMs)
         .arg(o.ackDelayMs)
         .arg(o.wireLog);
@@ -32,32 +34,37 @@ QString describe(const EmulatorOptions &o) {
 TEST(EmulatorOptions, ParsesEachKeyAndRejectsBadInput) {
     const QString defaults = describe(EmulatorOptions());
     EXPECT_EQ(defaults, "mouse=1 keyboard=0 sensor=0 logo=1 stages=8 code=482915 kcode=482915 "
-                        "cipher=1 fault=0 after=1 slow=3000 ack=2 log=");
+                        "cipher=1 fault=0 after=-1 reports=0 slow=3000 ack=2 log=");
     const struct {
         const char *text;
         const char *result; // null: rejected
     } rows[] = {
         {"", "mouse=1 keyboard=0 sensor=0 logo=1 stages=8 code=482915 kcode=482915 cipher=1 "
-             "fault=0 after=1 slow=3000 ack=2 log="},
+             "fault=0 after=-1 reports=0 slow=3000 ack=2 log="},
         {"sensor=3, logo=off,stages=4",
          "mouse=1 keyboard=0 sensor=3 logo=0 stages=4 code=482915 kcode=482915 cipher=1 fault=0 "
-         "after=1 slow=3000 ack=2 log="},
-        {"keyboard,code=482915", "mouse=1 keyboard=1 sensor=0 logo=1 stages=8 code=482915 "
-                                 "kcode=482915 cipher=1 fault=0 after=1 slow=3000 ack=2 log="},
+         "after=-1 reports=0 slow=3000 ack=2 log="},
+        {"keyboard,code=482915",
+         "mouse=1 keyboard=1 sensor=0 logo=1 stages=8 code=482915 "
+         "kcode=482915 cipher=1 fault=0 after=-1 reports=0 slow=3000 ack=2 log="},
         {"keyboard-only,keyboard-code=abcdef",
          "mouse=0 keyboard=1 sensor=0 logo=1 stages=8 code=482915 kcode=abcdef cipher=1 fault=0 "
-         "after=1 slow=3000 ack=2 log="},
+         "after=-1 reports=0 slow=3000 ack=2 log="},
         {"cipher=off,fault=removal,fault-after=5",
          "mouse=1 keyboard=0 sensor=0 logo=1 stages=8 code=482915 kcode=482915 cipher=0 fault=4 "
-         "after=5 slow=3000 ack=2 log="},
+         "after=5 reports=0 slow=3000 ack=2 log="},
+        {"fault=garbage,fault-after=7,fault-reports=2",
+         "mouse=1 keyboard=0 sensor=0 logo=1 stages=8 code=482915 kcode=482915 cipher=1 fault=2 "
+         "after=7 reports=2 slow=3000 ack=2 log="},
         {"fault=slow,slow=250,ack-delay=9,wire-log=/tmp/w",
          "mouse=1 keyboard=0 sensor=0 logo=1 stages=8 code=482915 kcode=482915 cipher=1 fault=5 "
-         "after=1 slow=250 ack=9 log=/tmp/w"},
+         "after=-1 reports=0 slow=250 ack=9 log=/tmp/w"},
         {"sensor=4", nullptr},
         {"stages=0", nullptr},
         {"code=12345", nullptr},
         {"logo=maybe", nullptr},
         {"fault=fire", nullptr},
+        {"fault-reports=-1", nullptr},
         {"colour=red", nullptr},
         {"sensor", nullptr},
     };
@@ -229,6 +236,89 @@ TEST(Firmware, OptionsShapeTheMouse) {
     EXPECT_EQ(m.ledInstruct[0][0], 1) << "no logo LED";
     EXPECT_EQ(m.dpiStageCount, 5);
     EXPECT_EQ(m.dpiCodes[5], 0x80) << "stages beyond the count are off";
+}
+
+// What one round of a read with a data phase brings (91H: frame, reply, one input report).
+struct ReadRound {
+    int sent = -1, got = -1, read = -1;
+    qint64 sendMs = 0, getMs = 0;
+    QByteArray reply, data;
+};
+
+ReadRound readRound(EmulatedBus &bus) {
+    ReadRound r;
+    auto primary = bus.open("emulated:mouse:1");
+    if (!primary)
+        return r;
+    const QByteArray request = QByteArray::fromHex("00"
+                                                   "91000000000000"
+                                                   "6e");
+    QElapsedTimer clock;
+    clock.start();
+    r.sent = primary->sendFeatureReport(reinterpret_cast<const uchar *>(request.constData()), 9);
+    r.sendMs = clock.restart();
+    uchar frame[9] = {};
+    r.got = primary->getFeatureReport(frame, 9);
+    r.getMs = clock.elapsed();
+    r.reply = QByteArray(reinterpret_cast<const char *>(frame), 9);
+    uchar input[33] = {};
+    r.read = primary->readTimeout(input, 33, 100);
+    r.data = QByteArray(reinterpret_cast<const char *>(input), 33);
+    return r;
+}
+
+// Three rounds, nine reports on the primary interface, each marked "." as on a mouse without
+// a fault, "x" failed or missing, "n" noise, "s" slow.
+QString markReports(EmulatedBus &bus, const ReadRound &clean, int slowMs) {
+    QString marks;
+    for (int round = 0; round < 3; ++round) {
+        const ReadRound r = readRound(bus);
+        marks += r.sent < 0 ? 'x' : r.sendMs >= slowMs ? 's' : '.';
+        marks += r.got < 0 ? 'x' : r.getMs >= slowMs ? 's' : r.reply != clean.reply ? 'n' : '.';
+        marks += r.read <= 0 ? 'x' : r.data != clean.data ? 'n' : '.';
+    }
+    return marks;
+}
+
+TEST(EmulatedBus, EveryFaultStartsAtItsReportAndLastsItsCount) {
+    EmulatorOptions options;
+    options.cipher = false;
+    ReadRound clean;
+    {
+        EmulatedBus bus(options);
+        clean = readRound(bus);
+        ASSERT_EQ(clean.sent, 9);
+        ASSERT_EQ(clean.got, 9);
+        ASSERT_EQ(clean.read, 32);
+        ASSERT_EQ(markReports(bus, clean, 1000), ".........");
+    }
+    const struct {
+        EmulatorFault fault;
+        int after, reports;
+        const char *marks;
+    } rows[] = {
+        {EmulatorFault::Removal, 4, 0, "....xxxxx"},
+        {EmulatorFault::Removal, 4, 1, "....xxxxx"}, // a removal lasts
+        {EmulatorFault::NoAnswer, 4, 2, "....xx..."},
+        {EmulatorFault::NoAnswer, 0, 0, ".xx.xx.xx"}, // frames are still taken
+        {EmulatorFault::Garbage, 1, 1, ".n......."},
+        {EmulatorFault::Garbage, 2, 1, "..n......"},
+        {EmulatorFault::Garbage, 6, 0, ".......nn"},
+        {EmulatorFault::NoData, 0, 0, "..x..x..x"},
+        {EmulatorFault::NoData, 5, 1, ".....x..."},
+        {EmulatorFault::Slow, 3, 1, "...s....."},
+        {EmulatorFault::Slow, 6, 0, "......ss."}, // the data phase is not slowed
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(QString("fault %1 after %2 for %3")
+                         .arg(int(row.fault))
+                         .arg(row.after)
+                         .arg(row.reports)
+                         .toStdString());
+        EmulatedBus bus(options);
+        bus.setFault(row.fault, row.after, 300, row.reports);
+        EXPECT_EQ(markReports(bus, clean, 300), QString(row.marks));
+    }
 }
 
 TEST(EmulatedBus, EnumeratesPluggedDevicesAndRefusesUnknownPaths) {
