@@ -160,6 +160,10 @@ int runR8ctl(const QStringList &arguments, const QString &programFolder, QTextSt
     QStringList warnings;
     {
         Cli cli(options);
+        // The profile watcher runs until stopped and only reads profiles: it must not keep
+        // the window from storing.
+        if (command != QLatin1String("auto"))
+            cli.holdProfiles();
         status = runner->run(cli, args);
         cli.device().finish();
         if (status.ok())

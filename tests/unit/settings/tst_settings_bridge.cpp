@@ -9,6 +9,7 @@
 #include "gsettings_pointer.h"
 #include "myqquickview.h"
 #include "program_folder.h"
+#include "read_only_folder.h"
 #include "widget.h"
 
 #include <QQmlContext>
@@ -121,6 +122,39 @@ TEST_F(Bridge, ProfileMenuCallsSwitchImportAndReset) {
     js("ui_View.loadProfile(3); ui_View.saveProfile(3)");
     EXPECT_EQ(dialogs.fileRequests.size(), 2);
     EXPECT_EQ(folder.read("modules/setting/p4.bin"), folder.read("modules/setting/pD.bin"));
+}
+
+// A change the profile folder does not take is said once, the file stays as it was, and the
+// next change that is stored ends the run of failures.
+TEST_F(Bridge, AChangeThatCannotBeStoredIsSaidOnce) {
+    js("ui_View.ui_0BH_SetCurrentDPIStage(3)");
+    const QByteArray stored = folder.read("modules/setting/p1.bin");
+    ASSERT_TRUE(stored.contains("stage_R8=3"));
+    const auto warnings = [&] {
+        int n = 0;
+        for (const FakeDialogs::Box &box : dialogs.boxes)
+            n += box.kind == "warning" && box.text.contains("p1.bin");
+        return n;
+    };
+    {
+        const read_only::Folder setting(folder.file("modules/setting"));
+        if (!setting.holdsForThisThread())
+            GTEST_SKIP() << "no way to make a folder read-only for this thread here";
+        const read_only::ThreadScope noOverrides;
+        js("ui_View.ui_0BH_SetCurrentDPIStage(5); ui_View.ui_01H_SetReportRate(8)");
+        EXPECT_EQ(warnings(), 1) << "one box for the run of failures";
+        EXPECT_EQ(folder.read("modules/setting/p1.bin"), stored);
+        EXPECT_EQ(bus.mouseState().dpiStage, 5) << "the mouse still takes the change";
+    }
+    js("ui_View.ui_0BH_SetCurrentDPIStage(6)");
+    EXPECT_TRUE(folder.read("modules/setting/p1.bin").contains("stage_R8=6"));
+    EXPECT_EQ(warnings(), 1);
+    {
+        const read_only::Folder setting(folder.file("modules/setting"));
+        const read_only::ThreadScope noOverrides;
+        js("ui_View.ui_0BH_SetCurrentDPIStage(7)");
+    }
+    EXPECT_EQ(warnings(), 2) << "a new run of failures is said again";
 }
 
 TEST_F(Bridge, FoolProofingAsksTheQuestion) {
