@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QSettings>
 
+#include <algorithm>
 #include <utility>
 
 #include <fcntl.h>
@@ -57,7 +58,15 @@ ProfileStore::ProfileStore(const QString &folder)
 }
 
 ProfileStore::~ProfileStore() {
-    // Deleting a settings object writes out what it still buffers.
+    // Deleting a settings object writes out what it still buffers: a change that failed
+    // before, which is tried once more, under the lock.
+    const bool failed = std::any_of(m_profiles.cbegin(), m_profiles.cend(), [](QSettings *p) {
+        return p->status() == QSettings::AccessError;
+    });
+    m_onFailure = nullptr; // whoever would be told is going away too
+    if (failed && m_editDepth == 0) {
+        const Edit retry(*this);
+    }
     qDeleteAll(m_profiles);
 }
 
@@ -66,7 +75,7 @@ bool ProfileStore::select(int index) {
         return false;
     m_current = index;
     // The pages read the profile now: what another process stored since it was opened.
-    m_profiles[index]->sync();
+    refresh(index);
     return true;
 }
 
@@ -110,8 +119,15 @@ void ProfileStore::beginEdit() {
     m_editLocked = m_lock->acquire(kLockWaitMs, &m_lockProblem);
     m_stamps.clear();
     for (int i = 0; i < kCount; ++i) {
+        // A settings object keeps its first error for ever: after a failed write, a fresh
+        // one (made now, under the lock, when the folder may take the change again) tells
+        // whether this edit is stored.
+        if (m_editLocked && m_profiles[i]->status() == QSettings::AccessError) {
+            delete m_profiles[i];
+            m_profiles[i] = openProfile(profileFileName(i));
+        }
         // Another process may have written since: its version is what this edit changes.
-        m_profiles[i]->sync();
+        refresh(i);
         m_stamps.append(stampOf(profileFileName(i)));
     }
 }
@@ -134,6 +150,13 @@ void ProfileStore::endEdit() {
         m_failing = false;
 }
 
+void ProfileStore::refresh(int index) {
+    // A change that could not be written stays in the object, and a sync would write it
+    // now, outside the lock: it waits for the next edit.
+    if (m_profiles[index]->status() != QSettings::AccessError)
+        m_profiles[index]->sync();
+}
+
 bool ProfileStore::syncChecked(int index) {
     QSettings *profile = m_profiles[index];
     profile->sync();
@@ -141,10 +164,8 @@ bool ProfileStore::syncChecked(int index) {
     // (FormatError) is no reason to fail every later change.
     if (profile->status() != QSettings::AccessError)
         return true;
-    const QString file = profile->fileName();
-    delete profile;
-    m_profiles[index] = openProfile(file);
-    fail(file, QStringLiteral("the file or its folder cannot be written, or the disk is full"));
+    fail(profile->fileName(),
+         QStringLiteral("the file or its folder cannot be written, or the disk is full"));
     return false;
 }
 
@@ -165,7 +186,7 @@ void ProfileStore::write(const QString &key, const QVariant &value) {
     // Compare with what the file holds now, not with what this process read before another
     // one changed it: a value put back to what this process last saw must still be written.
     if (m_editDepth == 0)
-        current()->sync();
+        refresh(m_current);
     // Writing what the file already holds would only reorder it: a profile that was reset
     // and then applied stays a byte copy of the factory profile.
     if (current()->contains(key) && asTexts(current()->value(key)) == asTexts(value))
@@ -207,7 +228,7 @@ bool ProfileStore::replaceFromFile(int index, const QString &source, QString *er
 bool ProfileStore::exportToFile(int index, const QString &target, QString *error) {
     if (!isValidIndex(index))
         return false;
-    m_profiles[index]->sync();
+    refresh(index);
     return replaceWithCopy(profileFileName(index), target, error);
 }
 

@@ -97,8 +97,9 @@ public:
 private:
     void beginEdit();
     void endEdit();
-    // Syncs profile `index` and checks that it was written; a failed one is reopened, since
-    // a settings object keeps its first error for ever.
+    // Reads profile `index` again where another process changed it.
+    void refresh(int index);
+    // Syncs profile `index` and checks that it was written.
     bool syncChecked(int index);
     void fail(const QString &file, const QString &reason);
     void stored();

@@ -155,8 +155,8 @@ TEST(R8ctlReadOnlyFolder, EveryCommandThatStoresFailsAndNamesWhat) {
     // data folder, which must stay untouched too.
     rig.environment.insert("XDG_DATA_HOME", rig.userFile("data-home"));
     rig.beforeExec = read_only::dropInChild;
-    const read_only::Folder setting(rig.programFile("modules/setting"));
-    const read_only::Folder macros(rig.programFile("modules/macro"));
+    const read_only::Tree setting(rig.programFile("modules/setting"));
+    const read_only::Tree macros(rig.programFile("modules/macro"));
     if (!setting.holdsForChildren())
         GTEST_SKIP() << "no way to make a folder read-only for a child here";
 

@@ -50,15 +50,16 @@ private:
     bool m_changed = false;
 };
 
-// Takes write permission from `path`, every folder and file below it, for its lifetime.
-class Folder {
+// Takes write permission from `path` (a folder or a file) and everything below it, for its
+// lifetime.
+class Tree {
 public:
-    explicit Folder(const QString &path) : m_path(path) { setWritable(false); }
-    ~Folder() { setWritable(true); }
-    Folder(const Folder &) = delete;
-    Folder &operator=(const Folder &) = delete;
+    explicit Tree(const QString &path) : m_path(path) { setWritable(false); }
+    ~Tree() { setWritable(true); }
+    Tree(const Tree &) = delete;
+    Tree &operator=(const Tree &) = delete;
 
-    // True when a file cannot be made in the folder by a child started with dropInChild():
+    // For a folder: true when a file cannot be made in it by a child started with dropInChild():
     // false where nothing can take the right away (then the test has nothing to show).
     bool holdsForChildren() const {
         QProcess p;

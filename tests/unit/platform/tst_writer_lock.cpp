@@ -43,7 +43,7 @@ TEST(WriterLock, TheLockOfAnEndedProcessIsTakenOver) {
 
 TEST(WriterLock, InAReadOnlyFolderTheReasonNamesTheFolder) {
     QTemporaryDir dir;
-    const read_only::Folder folder(dir.path());
+    const read_only::Tree folder(dir.path());
     if (!folder.holdsForThisThread())
         GTEST_SKIP() << "no way to make a folder read-only for this thread here";
     const read_only::ThreadScope noOverrides;
