@@ -170,11 +170,13 @@ bool ProfileStore::syncChecked(int index) {
 }
 
 void ProfileStore::fail(const QString &file, const QString &reason) {
+    const QString message =
+        QStringLiteral("cannot write %1 (%2)")
+            .arg(QDir::cleanPath(QDir::current().absoluteFilePath(file)), reason);
     if (m_failure.isEmpty())
-        m_failure = QStringLiteral("cannot write %1 (%2)")
-                        .arg(QDir::cleanPath(QDir::current().absoluteFilePath(file)), reason);
+        m_failure = message;
     if (!m_failing && m_onFailure)
-        m_onFailure(m_failure);
+        m_onFailure(message);
     m_failing = true;
 }
 

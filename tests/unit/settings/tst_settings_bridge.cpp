@@ -140,10 +140,15 @@ TEST_F(Bridge, AChangeThatCannotBeStoredIsSaidOnce) {
         return n;
     };
     // The lock beside the profiles cannot be made, or it can and the file cannot be written.
-    const char *const readOnly[] = {"modules/setting", "modules/setting/p1.bin"};
+    const struct {
+        const char *path;
+        const char *why; // as the box says it
+    } readOnly[] = {{"modules/setting", "modules/setting cannot be written"},
+                    {"modules/setting/p1.bin", "the file or its folder cannot be written"}};
     int said = 0;
     int stage = 3;
-    for (const char *path : readOnly) {
+    for (const auto &row : readOnly) {
+        const char *path = row.path;
         SCOPED_TRACE(path);
         const QByteArray stored = folder.read("modules/setting/p1.bin");
         ASSERT_TRUE(stored.contains("stage_R8=" + QByteArray::number(stage)));
@@ -152,6 +157,8 @@ TEST_F(Bridge, AChangeThatCannotBeStoredIsSaidOnce) {
             const read_only::ThreadScope noOverrides;
             js("ui_View.ui_0BH_SetCurrentDPIStage(5); ui_View.ui_01H_SetReportRate(8)");
             EXPECT_EQ(warnings(), ++said) << "one box for the run of failures";
+            EXPECT_TRUE(dialogs.boxes.last().text.contains(row.why))
+                << dialogs.boxes.last().text.toStdString();
             EXPECT_EQ(folder.read("modules/setting/p1.bin"), stored);
             EXPECT_EQ(bus.mouseState().dpiStage, 5) << "the mouse still takes the change";
         }
