@@ -65,7 +65,7 @@ public:
     QString profileFileName(int index) const;
     QString defaultFileName() const;
 
-    // What could not be stored since the last call ("cannot write FILE: why"); empty when
+    // What could not be stored since the last call ("cannot write FILE (why)"); empty when
     // every change was stored.
     QString takeFailure();
     // Called with that message when a change is not stored: once for a run of failures, which
