@@ -3,8 +3,16 @@
 #include "dialogs.h"
 #include "myqquickview.h"
 
+#include <QDir>
+#include <QSettings>
+
 void myQQuickView::saveApConfig(QVariantList apConfigs) {
-    m_appConfig->save(apConfigs);
+    if (m_appConfig->save(apConfigs) || !m_seams.dialogs)
+        return;
+    m_seams.dialogs->warning(
+        window()->windowTitle(),
+        tr("The change is not saved: cannot write %1.")
+            .arg(QDir::cleanPath(QDir::current().absoluteFilePath(apConfig()->fileName()))));
 }
 
 QVariantList myQQuickView::loadApConfig() {

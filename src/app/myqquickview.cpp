@@ -1,7 +1,8 @@
 #include "myqquickview.h"
 
-#include "key_names.h"
 #include "app_config.h"
+#include "dialogs.h"
+#include "key_names.h"
 #include "sound_player.h"
 
 #include <QQuickItem>
@@ -31,6 +32,13 @@ myQQuickView::myQQuickView(QWidget *parent, const AppSeams &seams)
 
     m_appConfig = new AppConfig(QStringLiteral("./modules/setting/apConfig.bin"),
                                 QStringLiteral("./modules/setting/apConfigD.bin"), this);
+    // A change that cannot be stored (a read-only folder, a full disk) is said, once for a
+    // run of failures, rather than shown as saved.
+    m_profileStore.setFailureHandler([this](const QString &message) {
+        if (m_seams.dialogs)
+            m_seams.dialogs->warning(window()->windowTitle(),
+                                     tr("The change is not saved: %1.").arg(message));
+    });
 }
 
 myQQuickView::~myQQuickView() = default;

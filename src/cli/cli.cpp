@@ -77,12 +77,15 @@ bool Cli::rememberProfile(int index) {
     return state.status() != QSettings::AccessError;
 }
 
+void Cli::holdProfiles() {
+    m_edit.emplace(m_profiles);
+}
+
 Status Cli::commit() {
-    QString failed;
-    if (!m_profiles.commit(&failed))
-        return Status::badInput(
-            QStringLiteral("cannot write %1: the change is not stored")
-                .arg(QDir::cleanPath(QDir::current().absoluteFilePath(failed))));
+    m_edit.reset();
+    const QString failure = m_profiles.takeFailure();
+    if (!failure.isEmpty())
+        return Status::badInput(failure + QStringLiteral(": the change is not stored"));
     return Status::done();
 }
 

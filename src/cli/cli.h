@@ -16,6 +16,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class PointerBackend;
 class QTextStream;
@@ -69,6 +70,10 @@ public:
     // False when the choice could not be stored.
     bool rememberProfile(int index);
 
+    // Holds the profiles' lock from here to commit(), so that what the command reads and
+    // changes is not changed by another process in between (two runs setting two DPI
+    // stages would otherwise each write the list with only its own stage changed).
+    void holdProfiles();
     // Puts every setting the command changed on disk; a failure when a file could not be
     // written (a full disk, a read-only folder), naming it.
     Status commit();
@@ -79,6 +84,7 @@ private:
     CliDialogs m_dialogs;
     AppConfig m_appConfig;
     ProfileStore m_profiles;
+    std::optional<ProfileStore::Edit> m_edit; // after m_profiles: ends before it
     MouseSettings m_mouse{m_profiles, &m_dialogs};
     KeyAssignment m_keys{m_profiles};
     MacroFiles m_macroFiles;

@@ -170,6 +170,10 @@ int runR8ctl(const QStringList &arguments, const QString &programFolder, QTextSt
     QStringList warnings;
     {
         Cli cli(options);
+        // The profile watcher runs until stopped and only reads profiles: it must not keep
+        // the window from storing.
+        if (command != QLatin1String("auto"))
+            cli.holdProfiles();
         status = runToEnd(cli, *runner, args);
         warnings = cli.report().warnings() + cli.dialogs().takeWarnings();
         result = cli.report().toJson();

@@ -9,10 +9,22 @@ AppConfig::AppConfig(const QString &path, const QString &factoryPath, QObject *p
     : QObject(parent), m_path(path), m_factoryPath(factoryPath),
       m_settings(new QSettings(path, QSettings::IniFormat, this)) {}
 
-void AppConfig::save(const QVariantList &entries) {
+bool AppConfig::save(const QVariantList &entries) {
+    // A settings object keeps its first error for ever: after a failed save, a fresh one
+    // (made now, when the folder may take it again) tells whether this one is stored.
+    if (m_settings->status() == QSettings::AccessError)
+        reopen();
     m_settings->setValue(QStringLiteral("common/total"), int(entries.size()));
     for (int i = 0; i < entries.size(); ++i)
         m_settings->setValue(QStringLiteral("common/%1").arg(i), entries.at(i));
+    m_settings->sync();
+    return m_settings->status() != QSettings::AccessError;
+}
+
+void AppConfig::reopen() {
+    m_settings->setParent(nullptr);
+    m_settings->deleteLater();
+    m_settings = new QSettings(m_path, QSettings::IniFormat, this);
 }
 
 QVariantList AppConfig::load() const {
@@ -38,8 +50,6 @@ bool AppConfig::reset() {
         return false;
     // A copy of a read-only factory file would stay read-only and swallow later saves.
     QFile::setPermissions(fileName, QFile::permissions(fileName) | QFileDevice::WriteOwner);
-    m_settings->setParent(nullptr);
-    m_settings->deleteLater();
-    m_settings = new QSettings(m_path, QSettings::IniFormat, this);
+    reopen();
     return true;
 }

@@ -9,9 +9,9 @@ class QSettings;
 // The application config (apConfig.bin): window title, product names, secrecy codes, the
 // preference list of the global settings page and the lighting page's colour stage count.
 //
-// Owns one QSettings object on `path` for its whole life; reset() replaces it. The object
-// returned by settings() is valid until the next reset(), after which it is deleted from the
-// event loop, so callers must not keep it across a reset.
+// Owns one QSettings object on `path` for its whole life; reset() and the save after a
+// failed one replace it. The object returned by settings() is valid until then, after which it is
+// deleted from the event loop, so callers must not keep it.
 class AppConfig : public QObject {
     Q_OBJECT
 public:
@@ -24,9 +24,10 @@ public:
 
     QSettings *settings() const { return m_settings; }
 
-    // Writes common/total and common/0 .. common/<n-1>, each entry as given. Entries of an
-    // earlier, longer list stay in the file; load() stops at the new total.
-    void save(const QVariantList &entries);
+    // Writes common/total and common/0 .. common/<n-1>, each entry as given, to disk at once.
+    // Entries of an earlier, longer list stay in the file; load() stops at the new total.
+    // False when the file could not be written (a read-only folder, a full disk).
+    bool save(const QVariantList &entries);
 
     // The preference list. The total (at most kMaxEntries) is read again before every entry; a
     // missing entry is 0.
@@ -42,6 +43,8 @@ public:
     bool reset();
 
 private:
+    void reopen();
+
     QString m_path;
     QString m_factoryPath;
     QSettings *m_settings = nullptr;

@@ -25,6 +25,8 @@ QVariantList KeyAssignment::keyDefine(const QVariant &matrixId) const {
 }
 
 void KeyAssignment::storeMatrix(const QString &prefix, int keyCount, const QVariantList &matrix) {
+    // One edit: the matrix is written once, not once per key.
+    const ProfileStore::Edit edit(m_store);
     for (int n = 0; n < keyCount; ++n) {
         QVariantList record;
         for (int i = 4 * n; i < 4 * n + 4; ++i)

@@ -1,8 +1,17 @@
 #include "profile_store.h"
 
 #include "file_replace.h"
+#include "writer_lock.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSettings>
+
+#include <algorithm>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -42,13 +51,22 @@ QVariantList settingsList(const QVariant &value) {
 
 ProfileStore::ProfileStore(const QString &folder)
     : m_folder(folder),
-      m_defaults(std::make_unique<QSettings>(defaultFileName(), QSettings::IniFormat)) {
+      m_defaults(std::make_unique<QSettings>(defaultFileName(), QSettings::IniFormat)),
+      m_lock(std::make_unique<WriterLock>(folder + QStringLiteral("/profiles.lock"))) {
     for (int i = 0; i < kCount; ++i)
         m_profiles.append(openProfile(profileFileName(i)));
 }
 
 ProfileStore::~ProfileStore() {
-    // Deleting a settings object writes out what it still buffers.
+    // Deleting a settings object writes out what it still buffers: a change that failed
+    // before, which is tried once more, under the lock.
+    const bool failed = std::any_of(m_profiles.cbegin(), m_profiles.cend(), [](QSettings *p) {
+        return p->status() == QSettings::AccessError;
+    });
+    m_onFailure = nullptr; // whoever would be told is going away too
+    if (failed && m_editDepth == 0) {
+        const Edit retry(*this);
+    }
     qDeleteAll(m_profiles);
 }
 
@@ -56,6 +74,8 @@ bool ProfileStore::select(int index) {
     if (!isValidIndex(index) || index == m_current)
         return false;
     m_current = index;
+    // The pages read the profile now: what another process stored since it was opened.
+    refresh(index);
     return true;
 }
 
@@ -71,26 +91,113 @@ QString ProfileStore::defaultFileName() const {
     return m_folder + QStringLiteral("/pD.bin");
 }
 
-bool ProfileStore::commit(QString *failedFile) {
-    bool ok = true;
-    for (QSettings *profile : std::as_const(m_profiles)) {
-        profile->sync();
-        // Only a failed write is a failure here; a file the reader found malformed
-        // (FormatError) is no reason to fail every later command.
-        if (profile->status() == QSettings::AccessError && ok) {
-            ok = false;
-            if (failedFile)
-                *failedFile = profile->fileName();
+ProfileStore::Stamp ProfileStore::stampOf(const QString &file) {
+    struct stat st;
+    if (::stat(QFile::encodeName(file).constData(), &st) != 0)
+        return {};
+    return {quint64(st.st_ino), qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000};
+}
+
+void ProfileStore::keepTimeMoving(const QString &file, const Stamp &before) {
+    // A settings object sees a new version of its file by size and time to the millisecond;
+    // another process would miss a rewrite of the same size within the millisecond of the
+    // version it holds. Each rewrite (a new file, renamed into place) is made a later one.
+    const Stamp after = stampOf(file);
+    if (after.inode == 0 || after.inode == before.inode || after.modifiedMs > before.modifiedMs)
+        return;
+    const qint64 ms = before.modifiedMs + 1;
+    const timespec times[2] = {{0, UTIME_OMIT}, {time_t(ms / 1000), long(ms % 1000) * 1000000}};
+    ::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0);
+}
+
+void ProfileStore::beginEdit() {
+    if (m_editDepth++ > 0)
+        return;
+    m_lockProblem.clear();
+    // The lock lives beside the profiles; like the settings library, make their folder.
+    QDir().mkpath(m_folder);
+    m_editLocked = m_lock->acquire(kLockWaitMs, &m_lockProblem);
+    m_stamps.clear();
+    for (int i = 0; i < kCount; ++i) {
+        // A settings object keeps its first error for ever: after a failed write, a fresh
+        // one (made now, under the lock, when the folder may take the change again) tells
+        // whether this edit is stored.
+        if (m_editLocked && m_profiles[i]->status() == QSettings::AccessError) {
+            delete m_profiles[i];
+            m_profiles[i] = openProfile(profileFileName(i));
         }
+        // Another process may have written since: its version is what this edit changes.
+        refresh(i);
+        m_stamps.append(stampOf(profileFileName(i)));
     }
-    return ok;
+}
+
+void ProfileStore::endEdit() {
+    if (--m_editDepth > 0)
+        return;
+    if (!m_editLocked)
+        return;
+    bool ok = true;
+    for (int i = 0; i < kCount; ++i) {
+        if (syncChecked(i))
+            keepTimeMoving(profileFileName(i), m_stamps.value(i));
+        else
+            ok = false;
+    }
+    m_lock->release();
+    m_editLocked = false;
+    if (ok)
+        m_failing = false;
+}
+
+void ProfileStore::refresh(int index) {
+    // A change that could not be written stays in the object, and a sync would write it
+    // now, outside the lock: it waits for the next edit.
+    if (m_profiles[index]->status() != QSettings::AccessError)
+        m_profiles[index]->sync();
+}
+
+bool ProfileStore::syncChecked(int index) {
+    QSettings *profile = m_profiles[index];
+    profile->sync();
+    // Only a failed write is a failure here; a file the reader found malformed
+    // (FormatError) is no reason to fail every later change.
+    if (profile->status() != QSettings::AccessError)
+        return true;
+    fail(profile->fileName(),
+         QStringLiteral("the file or its folder cannot be written, or the disk is full"));
+    return false;
+}
+
+void ProfileStore::fail(const QString &file, const QString &reason) {
+    const QString message =
+        QStringLiteral("cannot write %1 (%2)")
+            .arg(QDir::cleanPath(QDir::current().absoluteFilePath(file)), reason);
+    if (m_failure.isEmpty())
+        m_failure = message;
+    if (!m_failing && m_onFailure)
+        m_onFailure(message);
+    m_failing = true;
+}
+
+QString ProfileStore::takeFailure() {
+    return std::exchange(m_failure, QString());
 }
 
 void ProfileStore::write(const QString &key, const QVariant &value) {
+    // Compare with what the file holds now, not with what this process read before another
+    // one changed it: a value put back to what this process last saw must still be written.
+    if (m_editDepth == 0)
+        refresh(m_current);
     // Writing what the file already holds would only reorder it: a profile that was reset
     // and then applied stays a byte copy of the factory profile.
     if (current()->contains(key) && asTexts(current()->value(key)) == asTexts(value))
         return;
+    const Edit edit(*this);
+    if (!edit.ok()) {
+        fail(current()->fileName(), m_lockProblem);
+        return;
+    }
     current()->setValue(key, value);
 }
 
@@ -103,6 +210,12 @@ QVariant ProfileStore::read(const QString &key, const QVariant &missing) const {
 bool ProfileStore::replaceFromFile(int index, const QString &source, QString *error) {
     if (!isValidIndex(index))
         return false;
+    const Edit edit(*this);
+    if (!edit.ok()) {
+        if (error)
+            *error = m_lockProblem;
+        return false;
+    }
     QSettings *old = m_profiles[index];
     // Flush first: a buffered change written later by the old object would be merged into
     // the new file.
@@ -117,7 +230,7 @@ bool ProfileStore::replaceFromFile(int index, const QString &source, QString *er
 bool ProfileStore::exportToFile(int index, const QString &target, QString *error) {
     if (!isValidIndex(index))
         return false;
-    m_profiles[index]->sync();
+    refresh(index);
     return replaceWithCopy(profileFileName(index), target, error);
 }
 

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 struct R8ctlRun {
     int exitCode = -1;
@@ -50,18 +51,29 @@ public:
 
     // Runs r8ctl with `arguments` from the user's folder.
     R8ctlRun run(const QStringList &arguments) const {
-        QProcess p;
+        auto p = start(arguments);
+        return finish(*p);
+    }
+
+    // Starts r8ctl and returns at once; finish() waits for it. Runs started together run at
+    // the same time.
+    std::unique_ptr<QProcess> start(const QStringList &arguments) const {
+        auto p = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("R8_EMULATE");
         env.remove("R8_WIRE_LOG");
         env.insert("GSETTINGS_BACKEND", "memory");
         for (auto it = environment.begin(); it != environment.end(); ++it)
             env.insert(it.key(), it.value());
-        p.setProcessEnvironment(env);
+        p->setProcessEnvironment(env);
         if (beforeExec)
-            p.setChildProcessModifier(beforeExec);
-        p.setWorkingDirectory(user.path());
-        p.start(exe, arguments);
+            p->setChildProcessModifier(beforeExec);
+        p->setWorkingDirectory(user.path());
+        p->start(exe, arguments);
+        return p;
+    }
+
+    static R8ctlRun finish(QProcess &p) {
         R8ctlRun r;
         if (!p.waitForFinished(30000)) {
             p.kill();

@@ -2,6 +2,7 @@
 // bounded, what it replaces is the old or the new version, and every failure says so.
 #include "named_process.h"
 #include "r8ctl_rig.h"
+#include "read_only_folder.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -142,6 +143,60 @@ TEST(R8ctlFullDisk, EveryWriterFailsAndKeepsTheOldFile) {
     }
 }
 
+// Every command that stores something, with the data folders read-only: each fails, names
+// what it could not store, and changes no file (nor goes to store it somewhere else).
+TEST(R8ctlReadOnlyFolder, EveryCommandThatStoresFailsAndNamesWhat) {
+    R8ctlRigOnVirtualMouse rig;
+    ASSERT_EQ(rig.run({"profile", "reset", "1"}).exitCode, 0);
+    ASSERT_EQ(rig.run({"macro", "create", "M"}).exitCode, 0);
+    ASSERT_EQ(rig.run({"profile", "export", "1", "p.pf"}).exitCode, 0);
+    rig.writeUserFile("steps.txt", "A down\n50 ms\nA up\n");
+    // modules/ itself stays writable: a read-only one would send r8ctl to the user's own
+    // data folder, which must stay untouched too.
+    rig.environment.insert("XDG_DATA_HOME", rig.userFile("data-home"));
+    rig.beforeExec = read_only::dropInChild;
+    const read_only::Tree setting(rig.programFile("modules/setting"));
+    const read_only::Tree macros(rig.programFile("modules/macro"));
+    if (!setting.holdsForChildren())
+        GTEST_SKIP() << "no way to make a folder read-only for a child here";
+
+    // Each value differs from what the files hold, so each has something to store.
+    const struct {
+        QStringList command;
+        const char *names; // what the message must name
+    } rows[] = {
+        {{"profile", "switch", "3"}, "r8ctl.ini"},
+        {{"profile", "reset", "2"}, "P02"},
+        {{"profile", "import", "2", "p.pf"}, "P02"},
+        {{"rate", "250"}, "p1.bin"},
+        {{"--profile", "4", "rate", "125"}, "p4.bin"},
+        {{"dpi", "set", "2", "750"}, "p1.bin"},
+        {{"dpi", "stage", "5"}, "p1.bin"},
+        {{"dpi", "colors", "--stage", "3", "white"}, "p1.bin"},
+        {{"light", "wave"}, "p1.bin"},
+        {{"palette", "--index", "1", "#123456"}, "p1.bin"},
+        {{"button", "5", "mouse", "middle"}, "p1.bin"},
+        {{"scroll-swap", "on"}, "p1.bin"},
+        {{"pointer", "speed", "9"}, "p1.bin"},
+        {{"macro", "create", "N"}, "modules/macro"},
+        {{"macro", "set", "M", "steps.txt"}, "'M'"},
+        {{"macro", "bind", "5", "M"}, "p1.bin"},
+        {{"auto", "add", "gimp", "2"}, "autoswitch.ini"},
+        {{"auto", "default", "1"}, "autoswitch.ini"},
+    };
+    const auto before = everything(rig);
+    for (const auto &row : rows) {
+        const R8ctlRun r = rig.run(row.command);
+        const std::string what = row.command.join(' ').toStdString();
+        EXPECT_NE(r.exitCode, 0) << what << "\n" << r.out.toStdString();
+        EXPECT_TRUE(r.err.contains(row.names)) << what << ": " << r.err.toStdString();
+        EXPECT_TRUE(everything(rig) == before) << what << " changed a file";
+    }
+    EXPECT_FALSE(QFileInfo::exists(rig.userFile("data-home"))) << "stored somewhere else";
+    // Reading still works.
+    EXPECT_EQ(rig.run({"profile", "show"}).exitCode, 0);
+}
+
 // A kill at the very rename of each replace: the old file must still be whole there (a
 // replace that removed it first would lose it), and the next run must work.
 TEST(R8ctlKilledAtRename, EveryReplaceLeavesTheOldFileUntilItsOneRename) {
@@ -178,8 +233,11 @@ TEST(R8ctlKilledAtRename, EveryReplaceLeavesTheOldFileUntilItsOneRename) {
         EXPECT_EQ(killed.exitCode, -1) << what << " was not stopped at its rename";
         rig.environment = {{"R8_EMULATE", ""}};
         auto after = everything(rig);
+        // What the killed run left beside the files (its temporary file, the profiles' lock it
+        // held) is the next run's to clean.
         for (auto it = after.begin(); it != after.end();)
-            it = it.key().contains(".r8tmp-") ? after.erase(it) : std::next(it);
+            it = it.key().contains(".r8tmp-") || it.key().endsWith(".lock") ? after.erase(it)
+                                                                            : std::next(it);
         EXPECT_TRUE(after == before) << what << " lost or changed a file before its rename";
         EXPECT_EQ(rig.run(row.command).exitCode, 0) << what;
     }

@@ -1,5 +1,6 @@
 #include "app_config.h"
 #include "program_folder.h"
+#include "read_only_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -116,6 +117,24 @@ TEST_F(AppConfigTest, ConfigResetFromAReadOnlyFactoryCopyStaysWritable) {
     config.settings()->sync();
     EXPECT_EQ(config.settings()->status(), QSettings::NoError);
     EXPECT_EQ(QSettings(kConfig, QSettings::IniFormat).value("common/total").toInt(), 2);
+}
+
+// A save the folder does not take says so, every time, and the next one the folder takes
+// is stored: a settings object that failed once would report its first error for ever.
+TEST_F(AppConfigTest, ASaveThatCannotBeStoredSaysSoEachTime) {
+    AppConfig config(kConfig, kFactory);
+    const QByteArray before = folder.read(kConfig);
+    {
+        const read_only::Tree setting(folder.file("modules/setting"));
+        if (!setting.holdsForThisThread())
+            GTEST_SKIP() << "no way to make a folder read-only for this thread here";
+        const read_only::ThreadScope noOverrides;
+        EXPECT_FALSE(config.save({1, 2}));
+        EXPECT_FALSE(config.save({3}));
+    }
+    EXPECT_EQ(folder.read(kConfig), before);
+    EXPECT_TRUE(config.save({4, 5, 6}));
+    EXPECT_EQ(QSettings(kConfig, QSettings::IniFormat).value("common/total").toInt(), 3);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "gsettings_pointer.h"
 #include "myqquickview.h"
 #include "program_folder.h"
+#include "read_only_folder.h"
 #include "widget.h"
 
 #include <QQmlContext>
@@ -121,6 +122,69 @@ TEST_F(Bridge, ProfileMenuCallsSwitchImportAndReset) {
     js("ui_View.loadProfile(3); ui_View.saveProfile(3)");
     EXPECT_EQ(dialogs.fileRequests.size(), 2);
     EXPECT_EQ(folder.read("modules/setting/p4.bin"), folder.read("modules/setting/pD.bin"));
+}
+
+// A change the profile folder or file does not take is said once, the file stays as it
+// was, and the next change that is stored ends the run of failures.
+TEST_F(Bridge, AChangeThatCannotBeStoredIsSaidOnce) {
+    js("ui_View.ui_0BH_SetCurrentDPIStage(3)");
+    {
+        const read_only::Tree probe(folder.file("modules/setting"));
+        if (!probe.holdsForThisThread())
+            GTEST_SKIP() << "no way to make a folder read-only for this thread here";
+    }
+    const auto warnings = [&] {
+        int n = 0;
+        for (const FakeDialogs::Box &box : dialogs.boxes)
+            n += box.kind == "warning" && box.text.contains("p1.bin");
+        return n;
+    };
+    // The lock beside the profiles cannot be made, or it can and the file cannot be written.
+    const struct {
+        const char *path;
+        const char *why; // as the box says it
+    } readOnly[] = {{"modules/setting", "modules/setting cannot be written"},
+                    {"modules/setting/p1.bin", "the file or its folder cannot be written"}};
+    int said = 0;
+    int stage = 3;
+    for (const auto &row : readOnly) {
+        const char *path = row.path;
+        SCOPED_TRACE(path);
+        const QByteArray stored = folder.read("modules/setting/p1.bin");
+        ASSERT_TRUE(stored.contains("stage_R8=" + QByteArray::number(stage)));
+        {
+            const read_only::Tree tree(folder.file(path));
+            const read_only::ThreadScope noOverrides;
+            js("ui_View.ui_0BH_SetCurrentDPIStage(5); ui_View.ui_01H_SetReportRate(8)");
+            EXPECT_EQ(warnings(), ++said) << "one box for the run of failures";
+            EXPECT_TRUE(dialogs.boxes.last().text.contains(row.why))
+                << dialogs.boxes.last().text.toStdString();
+            EXPECT_EQ(folder.read("modules/setting/p1.bin"), stored);
+            EXPECT_EQ(bus.mouseState().dpiStage, 5) << "the mouse still takes the change";
+        }
+        stage = stage == 6 ? 7 : 6;
+        js(QString("ui_View.ui_0BH_SetCurrentDPIStage(%1)").arg(stage));
+        EXPECT_TRUE(folder.read("modules/setting/p1.bin")
+                        .contains("stage_R8=" + QByteArray::number(stage)));
+        EXPECT_EQ(warnings(), said) << "a stored change is no failure";
+    }
+}
+
+TEST_F(Bridge, ASettingsPageSaveThatCannotBeStoredIsSaid) {
+    const QByteArray stored = folder.read("modules/setting/apConfig.bin");
+    {
+        const read_only::Tree file(folder.file("modules/setting/apConfig.bin"));
+        const read_only::ThreadScope noOverrides;
+        js("ui_View.saveApConfig([1, 2, 3])");
+    }
+    if (folder.read("modules/setting/apConfig.bin") != stored)
+        GTEST_SKIP() << "no way to make a file read-only for this thread here";
+    ASSERT_EQ(dialogs.boxes.size(), 1);
+    EXPECT_TRUE(dialogs.boxes[0].text.contains("apConfig.bin"))
+        << dialogs.boxes[0].text.toStdString();
+    js("ui_View.saveApConfig([4, 5])");
+    EXPECT_EQ(dialogs.boxes.size(), 1) << "stored once the file takes it";
+    EXPECT_TRUE(folder.read("modules/setting/apConfig.bin").contains("total=2"));
 }
 
 TEST_F(Bridge, FoolProofingAsksTheQuestion) {
