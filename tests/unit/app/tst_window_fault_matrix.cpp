@@ -14,9 +14,10 @@ namespace {
 
 constexpr qint64 kCommandBoundMs = 2500;
 constexpr int kSensorPage = 3;
-// ALL SAVE of the factory profile runs 17 reports; every sixth index is taken (and the second
-// and the last): each cell takes about a second, most of it the protocol's own pauses.
-constexpr int kStride = 6;
+// ALL SAVE of the factory profile runs 17 reports; every index is taken. The scene's pacer
+// takes the protocol's pauses out, so a cell costs a fraction of a second; a larger stride
+// (the second and the last index are always taken) is for a test pacer that waits.
+constexpr int kStride = 1;
 
 // Each from report N on; the slow one over that report alone.
 const struct Fault {

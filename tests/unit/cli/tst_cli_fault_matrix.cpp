@@ -13,6 +13,7 @@
 #include "program_folder.h"
 #include "qt_print.h"
 #include "r8ctl_app.h"
+#include "test_pacer.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -36,10 +37,10 @@ const struct Fault {
     {"slow", "fault=slow,slow=600,fault-reports=1"},
 };
 
-// The commands. Each runs its setup on a mouse without faults first; `stride` > 1 takes every
-// stride-th report index (and always the first two and the last). A cell costs about what
-// the command costs, mostly the protocol's own pauses: the short command takes every index,
-// profile apply (31 reports) every eighth.
+// The commands. Each runs its setup on a mouse without faults first; `stride` > 1 would take
+// every stride-th report index (and always the second and the last). With the pacer that
+// does not wait, a cell costs what the command costs without the protocol's pauses, so both
+// take every index.
 const struct Sequence {
     const char *name;
     QList<QStringList> setup;
@@ -59,7 +60,7 @@ const struct Sequence {
       {"macro", "set", "Jump", "jump.txt"},
       {"button", "6", "macro", "Jump"}},
      {"profile", "apply"},
-     8},
+     1},
 };
 
 struct CellResult {
@@ -148,7 +149,8 @@ protected:
         options.emulation = parseEmulatorCommandLine({"r8ctl", "--emulate=" + emulation});
         EXPECT_TRUE(options.emulation.error.isEmpty()) << options.emulation.error.toStdString();
         CellResult result;
-        Cli cli(options);
+        TestPacer pacer; // the protocol's pauses take no time; the slow fault still does
+        Cli cli(options, &pacer);
         const CliCommand *command = findCliCommand(words.value(0));
         EXPECT_TRUE(command);
         Arguments args(words.mid(1));
