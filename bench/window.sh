@@ -55,7 +55,10 @@ one_run() {
     start=$(now)
     "$work/bin/r8config" --emulate >/dev/null 2>"$work/stderr" &
     pid=$!
+    # Each look is a new connection to the virtual screen; looking without a pause filled
+    # its queue, so that now and then the program's own connection was refused.
     until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
+        sleep 0.005
         if ! kill -0 "$pid" 2>/dev/null; then
             echo "r8config ended before its window appeared:" >&2
             tail -3 "$work/stderr" >&2

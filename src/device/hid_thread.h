@@ -37,6 +37,11 @@ public:
     static constexpr int kWatchReadMs = 500;
     // The watch's read is made of slices this long, so that stopping it waits at most one.
     static constexpr int kWatchSliceMs = 50;
+    // For a while after an acknowledgement, when a program that sent its last command stops
+    // the watch (r8ctl at its end), the slices are this short; idle, they stay long, as each
+    // wake-up costs CPU.
+    static constexpr int kWatchShortSliceMs = 5;
+    static constexpr int kWatchShortForMs = 300;
     // A data-phase input report that does not come within this time fails the read; the
     // layer would otherwise stay busy for good.
     static constexpr int kDataReadTimeoutMs = 1000;

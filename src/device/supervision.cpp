@@ -6,6 +6,7 @@
 #include "hid_thread.h"
 #include "mouse_commands.h"
 
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QThreadPool>
@@ -51,6 +52,7 @@ void Hid_Thread::deviceWatch(int index) {
     const std::shared_ptr<DeviceEntry> entry = entryAt(index);
     if (!entry || pathOf(*entry, false).isEmpty())
         return;
+    QElapsedTimer sinceAck;
     while (m_watchRunning.load(std::memory_order_acquire)) {
         HidDevice *dev = openSecondary(index);
         if (!dev) {
@@ -62,12 +64,18 @@ void Hid_Thread::deviceWatch(int index) {
         }
         uchar report[4] = {};
         int got = 0;
-        for (int waited = 0; got == 0 && waited < kWatchReadMs &&
-                             m_watchRunning.load(std::memory_order_acquire);
-             waited += kWatchSliceMs)
-            got = dev->readTimeout(report, sizeof report, kWatchSliceMs);
-        if (got == 4 && std::equal(report, report + 4, kAckReport))
+        for (int waited = 0;
+             got == 0 && waited < kWatchReadMs && m_watchRunning.load(std::memory_order_acquire);) {
+            const int slice = sinceAck.isValid() && sinceAck.elapsed() < kWatchShortForMs
+                                  ? kWatchShortSliceMs
+                                  : kWatchSliceMs;
+            got = dev->readTimeout(report, sizeof report, slice);
+            waited += slice;
+        }
+        if (got == 4 && std::equal(report, report + 4, kAckReport)) {
             m_ack.store(true, std::memory_order_release);
+            sinceAck.start();
+        }
         m_secondary.reset();
     }
 }

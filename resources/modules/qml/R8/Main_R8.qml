@@ -15,12 +15,56 @@ Item {
     property alias menusIn: menusIn
     signal msg_KB(bool isDown, int usbCode)
 
+    // The pages are made when first shown, or when ALL SAVE, ALL RESET or a profile switch
+    // needs them; one made after the start reads the profile then, as the start would have.
+    property bool started: false
+    property bool translated: false
+    property var deviceApConfig: []
+    readonly property var pages: [keydefinePage, macroPage, colorPage, sensorPage]
+
     function initUI() {
-        var deviceApConfig = ui_View.loadDeviceApConfig()
-        _Page_Keydefine.initUI()
-        _Page_Macro.initUI()
-        _Page_Color.initUI(deviceApConfig)
-        _Page_Sensor.initUI()
+        deviceApConfig = ui_View.loadDeviceApConfig()
+        started = true
+        for (var i = 0; i < pages.length; ++i) {
+            if (pages[i].item)
+                initPage(i, pages[i].item)
+        }
+    }
+
+    function initPage(index, page) {
+        if (index === 2)
+            page.initUI(deviceApConfig)
+        else
+            page.initUI()
+    }
+
+    function pageMade(index, page) {
+        if (translated)
+            page.translateStrings()
+        if (started)
+            initPage(index, page)
+    }
+
+    // The page, made now when it was not yet.
+    function page(index) {
+        pages[index].active = true
+        return pages[index].item
+    }
+
+    // A switch: pages made before read the new profile, the others are made from it.
+    function rereadPages() {
+        if (keydefinePage.item)
+            keydefinePage.item.initUI()
+        else
+            page(0)
+        if (colorPage.item)
+            colorPage.item.refreshUI()
+        else
+            page(2)
+        if (sensorPage.item)
+            sensorPage.item.initUI()
+        else
+            page(3)
     }
 
     function playOnPowerOn() {
@@ -37,9 +81,11 @@ Item {
 
     function translateStrings(code) {
         _ProductLayoutStringList = ui_View.getProductLayoutStrings_R8(code)
-        _Page_Keydefine.translateStrings()
-        _Page_Macro.translateStrings()
-        _Page_Color.translateStrings()
+        translated = true
+        for (var i = 0; i < pages.length; ++i) {
+            if (pages[i].item)
+                pages[i].item.translateStrings()
+        }
         fnItem.translateStrings()
         pfItem.translateStrings()
     }
@@ -47,11 +93,22 @@ Item {
     width: 1000
     height: 600
 
-    // ALL SAVE: the macros the buttons play go back into their slots, which every profile
-    // shares.
+    // ALL SAVE and ALL RESET reach every page, in the order the mouse has always seen them:
+    // sensor, lighting, keys. ALL SAVE then puts the macros the buttons play back into their
+    // slots, which every profile shares.
     Connections {
         target: downItem
-        function onBtnTotalApplyClicked() { ui_View.uploadProfileMacros() }
+        function onBtnTotalApplyClicked() {
+            mainItem_R8.page(3).totalApply()
+            mainItem_R8.page(2).totalApply()
+            mainItem_R8.page(0).pageApply()
+            ui_View.uploadProfileMacros()
+        }
+        function onBtnTotalResetClicked() {
+            mainItem_R8.page(3).pageReset()
+            mainItem_R8.page(2).pageReset()
+            mainItem_R8.page(0).pageResetAll()
+        }
     }
 
     Connections {
@@ -97,26 +154,53 @@ Item {
         interactive: false
         clip: true
         visible: false
-        z: _Page_Sensor.z
         enabled: !upItem.isGlobalSettingSelect
         opacity: enabled ? 1.0 : 0.2
 
         // A page's background is decoded while the page shows, not for every page at start.
-        Page_Keydefine {
-            id: _Page_Keydefine; y: 46; visible: _fkPage.curID === 0
-            source: visible ? mainIten.sourceFnKeydefineBackground : ""
+        Loader {
+            id: keydefinePage
+            y: 46
+            active: false
+            visible: _fkPage.curID === 0
+            sourceComponent: Page_Keydefine {
+                source: keydefinePage.visible ? mainIten.sourceFnKeydefineBackground : ""
+            }
+            onLoaded: mainItem_R8.pageMade(0, item)
         }
-        Page_Macro {
-            id: _Page_Macro; y: 46; visible: _fkPage.curID === 1
-            source: visible ? mainIten.sourceFnMacroBackground : ""
+        Loader {
+            id: macroPage
+            y: 46
+            active: false
+            visible: _fkPage.curID === 1
+            sourceComponent: Page_Macro {
+                source: macroPage.visible ? mainIten.sourceFnMacroBackground : ""
+            }
+            onLoaded: mainItem_R8.pageMade(1, item)
         }
-        Page_Color {
-            id: _Page_Color; y: 46; visible: _fkPage.curID === 2
-            source: visible ? mainIten.sourceFnColorBackground : ""
+        Loader {
+            id: colorPage
+            y: 46
+            active: false
+            visible: _fkPage.curID === 2
+            sourceComponent: Page_Color {
+                source: colorPage.visible ? mainIten.sourceFnColorBackground : ""
+            }
+            onLoaded: mainItem_R8.pageMade(2, item)
         }
-        Page_Sensor {
-            id: _Page_Sensor; y: 46; visible: _fkPage.curID === 3
-            source: visible ? mainIten.sourceFnCommonBackground : ""
+        Loader {
+            id: sensorPage
+            y: 46
+            active: false
+            visible: _fkPage.curID === 3
+            sourceComponent: Page_Sensor {
+                source: sensorPage.visible ? mainIten.sourceFnCommonBackground : ""
+            }
+            onLoaded: mainItem_R8.pageMade(3, item)
+        }
+        onCurIDChanged: {
+            if (curID >= 0)
+                mainItem_R8.page(curID)
         }
     }
 
@@ -141,9 +225,7 @@ Item {
         // gets it, with ALL SAVE's sound and lock.
         onIndexChanged_btn: function (currentIndex) {
             ui_View.ui_02H_SetCurrentProfile(currentIndex)
-            _Page_Keydefine.initUI()
-            _Page_Color.refreshUI()
-            _Page_Sensor.initUI()
+            mainItem_R8.rereadPages()
             ui_View.playMedia_Index(0x04)
             mainIten.setProtectUI(2000)
             ui_View.applyProfile()

@@ -46,6 +46,12 @@ Image {
         ui_View.ui_0DH_SetRGBLedEffect(c.effect, c.option1, c.option2, c.configs)
     }
 
+    // ALL SAVE sends the palette too, not only what the page's own apply sends.
+    function totalApply() {
+        sendPalette()
+        pageApply()
+    }
+
     function pageReset() {
         colorGroup.setTextInputFocus(false)
         var configs = ui_View.loadDefaultProfile(2)
@@ -80,15 +86,6 @@ Image {
     height: 396
     source: mainIten.sourceFnColorBackground
 
-    Connections {
-        target: downItem
-        function onBtnTotalApplyClicked() {
-            // ALL SAVE sends the palette too, not only what the page's own apply sends.
-            root.sendPalette()
-            root.pageApply()
-        }
-        function onBtnTotalResetClicked() { root.pageReset() }
-    }
     Connections {
         target: mainIten
         function onEmptyAreaPressed() { colorGroup.setTextInputFocus(false) }

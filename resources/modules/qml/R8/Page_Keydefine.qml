@@ -280,11 +280,6 @@ Image {
         }
     }
     Connections {
-        target: downItem
-        function onBtnTotalResetClicked() { root.pageResetAll() }
-        function onBtnTotalApplyClicked() { root.pageApply() }
-    }
-    Connections {
         target: mainIten
         function onEmptyAreaPressed() { root.endTextInput(true) }
     }

@@ -126,11 +126,6 @@ Image {
     source: mainIten.sourceFnCommonBackground
 
     Connections {
-        target: downItem
-        function onBtnTotalApplyClicked() { root.totalApply() }
-        function onBtnTotalResetClicked() { root.pageReset() }
-    }
-    Connections {
         target: mainIten
         function onEmptyAreaPressed() { indicator.setTextInputFocus(false) }
     }
