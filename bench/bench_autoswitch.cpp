@@ -12,6 +12,7 @@
 #include "cli.h"
 #include "cli_mouse_link.h"
 #include "emulated_bus.h"
+#include "folder_copy.h"
 #include "key_names.h"
 #include "process_scanner.h"
 #include "rules_file.h"
@@ -40,12 +41,8 @@ QString binDir() {
 // A copy of the staged program: r8ctl and modules/setting.
 void stageProgram(const QTemporaryDir &dir) {
     QFile::copy(binDir() + "/r8ctl", dir.filePath("r8ctl"));
-    QDir().mkpath(dir.filePath("modules/setting"));
-    QDirIterator it(binDir() + "/modules/setting", QDir::Files);
-    while (it.hasNext()) {
-        it.next();
-        QFile::copy(it.filePath(), dir.filePath("modules/setting/" + it.fileName()));
-    }
+    copyFiles(binDir() + "/modules/setting", dir.filePath("modules/setting"),
+              QDirIterator::NoIteratorFlags);
 }
 
 void writeRules(const QString &folder, const QList<QPair<QString, int>> &rules) {

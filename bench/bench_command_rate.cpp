@@ -16,6 +16,7 @@
 #include "device_check.h"
 #include "device_flags.h"
 #include "emulated_bus.h"
+#include "folder_copy.h"
 #include "hid_thread.h"
 #include "mouse_commands.h"
 #include "myqquickview.h"
@@ -175,16 +176,6 @@ public:
     void play() override {}
 };
 
-void copyFolder(const QString &from, const QString &to) {
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = to + source.mid(from.size());
-        QDir().mkpath(QFileInfo(target).path());
-        QFile::copy(source, target);
-    }
-}
-
 bool waitFor(const std::function<bool()> &done, int ms = 10000) {
     QElapsedTimer clock;
     clock.start();
@@ -199,7 +190,7 @@ bool waitFor(const std::function<bool()> &done, int ms = 10000) {
 
 void benchAllSave(int rounds, const QString &programFolder) {
     QTemporaryDir dir;
-    copyFolder(programFolder, dir.path());
+    copyFiles(programFolder, dir.path());
     const QString previous = QDir::currentPath();
     QDir::setCurrent(dir.path());
     {
@@ -254,7 +245,7 @@ void benchAllSave(int rounds, const QString &programFolder) {
 
 void benchProfileApply(int rounds, const QString &programFolder) {
     QTemporaryDir dir;
-    copyFolder(programFolder, dir.path());
+    copyFiles(programFolder, dir.path());
     const QString log = dir.filePath("wire.log");
     std::vector<double> ms;
     double floor = 0;
