@@ -1,5 +1,6 @@
 // The two command patterns every command row goes through, and the waits that serialise
 // transfers.
+#include "thread_sanitizer.h"
 #include "hid_thread.h"
 
 #include <QCoreApplication>
@@ -34,7 +35,8 @@ bool Hid_Thread::waitIdle() {
         {
             QMutexLocker lock(&m_idleMutex);
             if (!m_idle.load(std::memory_order_acquire))
-                m_idleReleased.wait(&m_idleMutex, QDeadlineTimer(kPauseMs, Qt::PreciseTimer));
+                waitCondition(m_idleReleased, m_idleMutex,
+                              QDeadlineTimer(kPauseMs, Qt::PreciseTimer));
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
@@ -83,6 +85,7 @@ QList<Hid_Thread::TransferResult> Hid_Thread::transferResultsSince(quint64 seria
 }
 
 void Hid_Thread::runSendTask(int dataLength, bool ackWait, quint64 serial, uchar code) {
+    takeOver(this);
     const bool ok = sendFrame(dataLength, ackWait);
     keepResult(serial, code, ok ? TransferOutcome::Done : TransferOutcome::Failed);
     m_sendTasks.fetch_sub(1, std::memory_order_acq_rel);
@@ -102,6 +105,7 @@ void Hid_Thread::runSet(const SetCommand &row, std::initializer_list<uchar> args
         std::memcpy(dataBuffer, block, size_t(n));
     // Started and never awaited: the caller only pays for waitIdle (and the optional sleep).
     m_sendTasks.fetch_add(1, std::memory_order_acq_rel);
+    handOver(this);
     QFuture<void> task = QtConcurrent::run(QThreadPool::globalInstance(), &Hid_Thread::runSendTask,
                                            this, n, row.ackWait, serial, row.code);
     Q_UNUSED(task);

@@ -5,6 +5,7 @@
 #include "dialogs.h"
 #include "hid_thread.h"
 #include "mouse_commands.h"
+#include "thread_sanitizer.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>
@@ -31,6 +32,7 @@ void Hid_Thread::swichCurDevice(uint did) {
 void Hid_Thread::startWatch(int index) {
     stopWatch();
     m_watchRunning.store(true, std::memory_order_release);
+    handOver(this);
     m_watchFuture =
         QtConcurrent::run(QThreadPool::globalInstance(), &Hid_Thread::deviceWatch, this, index);
 }
@@ -49,6 +51,7 @@ void Hid_Thread::stopWatch() {
 }
 
 void Hid_Thread::deviceWatch(int index) {
+    takeOver(this);
     const std::shared_ptr<DeviceEntry> entry = entryAt(index);
     if (!entry || pathOf(*entry, false).isEmpty())
         return;
