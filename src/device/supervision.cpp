@@ -48,10 +48,11 @@ void Hid_Thread::keepWatching(int index) {
 void Hid_Thread::stopWatch() {
     m_watchRunning.store(false, std::memory_order_release);
     m_watchFuture.waitForFinished();
+    takeOver(this);
 }
 
 void Hid_Thread::deviceWatch(int index) {
-    takeOver(this);
+    const PoolTaskScope task(this);
     const std::shared_ptr<DeviceEntry> entry = entryAt(index);
     if (!entry || pathOf(*entry, false).isEmpty())
         return;

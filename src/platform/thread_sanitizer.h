@@ -42,7 +42,9 @@ inline bool waitCondition(QWaitCondition &condition, QMutex &mutex, QDeadlineTim
 
 // The caller calls handOver(owner) just before starting a pool task that works on `owner`,
 // and the task calls takeOver(owner) first: everything written before the start is then
-// ordered before what the task reads.
+// ordered before what the task reads. The same pair the other way round, handOver at the
+// task's end and takeOver after QFuture::waitForFinished, orders what the task wrote
+// before what its waiter reads (PoolTaskScope does both ends in the task).
 inline void handOver([[maybe_unused]] const void *owner) {
 #ifdef R8_THREAD_SANITIZER
     __tsan_release(const_cast<void *>(owner));
@@ -54,3 +56,15 @@ inline void takeOver([[maybe_unused]] const void *owner) {
     __tsan_acquire(const_cast<void *>(owner));
 #endif
 }
+
+// Held for the whole of a pool task that a caller waits for with QFuture::waitForFinished.
+class PoolTaskScope {
+public:
+    explicit PoolTaskScope(const void *owner) : m_owner(owner) { takeOver(owner); }
+    ~PoolTaskScope() { handOver(m_owner); }
+    PoolTaskScope(const PoolTaskScope &) = delete;
+    PoolTaskScope &operator=(const PoolTaskScope &) = delete;
+
+private:
+    const void *m_owner;
+};
