@@ -1,7 +1,7 @@
 // The two command patterns every command row goes through, and the waits that serialise
 // transfers.
-#include "thread_sanitizer.h"
 #include "hid_thread.h"
+#include "thread_sanitizer.h"
 
 #include <QCoreApplication>
 #include <QThread>
