@@ -10,6 +10,9 @@
 #include <QSettings>
 
 #include <atomic>
+#include <cerrno>
+#include <mutex>
+#include <signal.h>
 
 namespace {
 
@@ -17,9 +20,25 @@ namespace {
 // and modification time (to the millisecond) are unchanged, so a file rewritten at once to
 // the same size, as the stamp does, would read as it was. Each read goes through a link of
 // a name never used before in this process; without one the file is read by its own name.
+// Links that runs killed in the middle of a read left behind, once per process.
+void removeLinksOfEndedRuns(const QString &folder) {
+    static std::once_flag once;
+    std::call_once(once, [&] {
+        const QStringList names = QDir(folder).entryList({QStringLiteral("r8_lang_*_*.ini")},
+                                                         QDir::System | QDir::Hidden);
+        for (const QString &name : names) {
+            bool numeric = false;
+            const qint64 pid = name.section(QLatin1Char('_'), 2, 2).toLongLong(&numeric);
+            if (numeric && pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+                QFile::remove(folder + QLatin1Char('/') + name);
+        }
+    });
+}
+
 class FreshName {
 public:
     explicit FreshName(const QString &path) : m_name(path) {
+        removeLinksOfEndedRuns(QDir::tempPath());
         static std::atomic<quint64> serial{0};
         const QString link = QStringLiteral("%1/r8_lang_%2_%3.ini")
                                  .arg(QDir::tempPath())
