@@ -41,7 +41,9 @@ if [ "$which" = address ] || [ "$which" = all ]; then
 fi
 if [ "$which" = thread ] || [ "$which" = all ]; then
     configure "$root/build-tsan" thread "${thread_tests[@]}"
-    TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$root/scripts/tsan.supp" \
+    # Qt's library is not built with the sanitizer: what it touches through the C library is
+    # not checked (ignore_noninstrumented_modules); see scripts/tsan.supp for the rest.
+    TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ignore_noninstrumented_modules=1 suppressions=$root/scripts/tsan.supp" \
         ctest --test-dir "$root/build-tsan" -j2 --output-on-failure --no-tests=error \
         -R "^($(IFS='|'; echo "${thread_tests[*]}"))\$" \
         "$@" || status=1

@@ -1,6 +1,7 @@
 // The two command patterns every command row goes through, and the waits that serialise
 // transfers.
 #include "hid_thread.h"
+#include "thread_sanitizer.h"
 
 #include <QCoreApplication>
 #include <QThreadPool>
@@ -37,7 +38,8 @@ bool Hid_Thread::waitIdle() {
         {
             QMutexLocker lock(&m_idleMutex);
             if (!m_idle.load(std::memory_order_acquire))
-                m_idleReleased.wait(&m_idleMutex, QDeadlineTimer(kPauseMs, Qt::PreciseTimer));
+                waitCondition(m_idleReleased, m_idleMutex,
+                              QDeadlineTimer(kPauseMs, Qt::PreciseTimer));
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
@@ -88,6 +90,7 @@ QList<Hid_Thread::TransferResult> Hid_Thread::transferResultsSince(quint64 seria
 
 void Hid_Thread::runSendTask(int dataLength, bool ackWait, quint64 serial, uchar code,
                              qint64 calledAt) {
+    takeOver(this);
     const bool ok = sendFrame(dataLength, ackWait);
     keepResult(serial, code, ok ? TransferOutcome::Done : TransferOutcome::Failed, calledAt);
     m_sendTasks.fetch_sub(1, std::memory_order_acq_rel);
@@ -108,6 +111,7 @@ void Hid_Thread::runSet(const SetCommand &row, std::initializer_list<uchar> args
         std::memcpy(dataBuffer, block, size_t(n));
     // Started and never awaited: the caller only pays for waitIdle (and the optional sleep).
     m_sendTasks.fetch_add(1, std::memory_order_acq_rel);
+    handOver(this);
     QFuture<void> task = QtConcurrent::run(QThreadPool::globalInstance(), &Hid_Thread::runSendTask,
                                            this, n, row.ackWait, serial, row.code, calledAt);
     Q_UNUSED(task);

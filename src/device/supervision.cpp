@@ -5,6 +5,7 @@
 #include "dialogs.h"
 #include "hid_thread.h"
 #include "mouse_commands.h"
+#include "thread_sanitizer.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -31,6 +32,7 @@ void Hid_Thread::swichCurDevice(uint did) {
 void Hid_Thread::startWatch(int index) {
     stopWatch();
     m_watchRunning.store(true, std::memory_order_release);
+    handOver(this);
     m_watchFuture =
         QtConcurrent::run(QThreadPool::globalInstance(), &Hid_Thread::deviceWatch, this, index);
 }
@@ -46,9 +48,11 @@ void Hid_Thread::keepWatching(int index) {
 void Hid_Thread::stopWatch() {
     m_watchRunning.store(false, std::memory_order_release);
     m_watchFuture.waitForFinished();
+    takeOver(this);
 }
 
 void Hid_Thread::deviceWatch(int index) {
+    const PoolTaskScope task(this);
     const std::shared_ptr<DeviceEntry> entry = entryAt(index);
     if (!entry || pathOf(*entry, false).isEmpty())
         return;

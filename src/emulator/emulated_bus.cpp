@@ -1,5 +1,7 @@
 #include "emulated_bus.h"
 
+#include "thread_sanitizer.h"
+
 #include <QThread>
 
 #include <algorithm>
@@ -77,7 +79,7 @@ public:
             const qint64 due = m_slot->device->nextInputDue(m_iface);
             if (due >= 0)
                 wait = std::min(wait, std::max<qint64>(1, due - now));
-            m_bus->m_changed.wait(&m_bus->m_mutex, QDeadlineTimer(wait));
+            waitCondition(m_bus->m_changed, m_bus->m_mutex, QDeadlineTimer(wait));
         }
     }
 
