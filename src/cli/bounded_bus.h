@@ -46,8 +46,6 @@ public:
 
     // A fresh budget and a clean slate: a new handshake, or the watcher's next apply.
     void restart();
-    // A fresh budget only.
-    void renewBudget();
     // Why the guard stopped the mouse; empty while it has not.
     QString fault() const;
 

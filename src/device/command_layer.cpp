@@ -82,9 +82,8 @@ QList<Hid_Thread::TransferResult> Hid_Thread::transferResultsSince(quint64 seria
                 list.append(r);
         }
     }
-    std::sort(list.begin(), list.end(), [](const TransferResult &a, const TransferResult &b) {
-        return a.serial < b.serial;
-    });
+    std::sort(list.begin(), list.end(),
+              [](const TransferResult &a, const TransferResult &b) { return a.serial < b.serial; });
     return list;
 }
 
