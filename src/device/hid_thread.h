@@ -42,6 +42,10 @@ public:
     // wake-up costs CPU.
     static constexpr int kWatchShortSliceMs = 5;
     static constexpr int kWatchShortForMs = 300;
+    // With no acknowledgement for this long, the watch reads kWatchReadMs at once: an idle
+    // window wakes twice a second instead of twenty times, and a stop then waits at most
+    // that one read (at the window's end, a device check after a plug).
+    static constexpr int kWatchIdleAfterMs = 3000;
     // A data-phase input report that does not come within this time fails the read; the
     // layer would otherwise stay busy for good.
     static constexpr int kDataReadTimeoutMs = 1000;

@@ -57,6 +57,8 @@ void Hid_Thread::deviceWatch(int index) {
     if (!entry || pathOf(*entry, false).isEmpty())
         return;
     QElapsedTimer sinceAck;
+    QElapsedTimer watching;
+    watching.start();
     while (m_watchRunning.load(std::memory_order_acquire)) {
         HidDevice *dev = openSecondary(index);
         if (!dev) {
@@ -70,9 +72,10 @@ void Hid_Thread::deviceWatch(int index) {
         int got = 0;
         for (int waited = 0;
              got == 0 && waited < kWatchReadMs && m_watchRunning.load(std::memory_order_acquire);) {
-            const int slice = sinceAck.isValid() && sinceAck.elapsed() < kWatchShortForMs
-                                  ? kWatchShortSliceMs
-                                  : kWatchSliceMs;
+            const qint64 quiet = sinceAck.isValid() ? sinceAck.elapsed() : watching.elapsed();
+            const int slice = sinceAck.isValid() && quiet < kWatchShortForMs ? kWatchShortSliceMs
+                              : quiet >= kWatchIdleAfterMs                   ? kWatchReadMs - waited
+                                                                             : kWatchSliceMs;
             got = dev->readTimeout(report, sizeof report, slice);
             waited += slice;
         }
