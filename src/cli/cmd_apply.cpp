@@ -22,13 +22,9 @@ Status applyProfile(Cli &cli) {
     }
     cli.report().set(QStringLiteral("profile"), cli.profiles().currentIndex() + 1);
     cli.report().set(QStringLiteral("sent"), sent);
-    if (!failed.isEmpty() && !cli.device().isDemo()) {
-        QString text =
-            QStringLiteral("%1 did not reach the mouse").arg(failed.join(QStringLiteral(", ")));
-        if (const QString why = cli.device().fault(); !why.isEmpty())
-            text += QStringLiteral(": ") + why;
-        return Status::deviceFailure(text);
-    }
+    if (!failed.isEmpty() && !cli.device().isDemo())
+        return cli.device().failure(
+            QStringLiteral("%1 did not reach the mouse").arg(failed.join(QStringLiteral(", "))));
     return Status::done();
 }
 

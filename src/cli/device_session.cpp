@@ -154,11 +154,13 @@ Status DeviceSession::transferOutcome() const {
         if (r.outcome == Hid_Thread::TransferOutcome::Done)
             continue;
         const QString name = settingName(r.code);
-        QString text = r.code & 0x80 ? QStringLiteral("the mouse did not report %1").arg(name)
-                                     : QStringLiteral("%1 did not reach the mouse").arg(name);
-        if (const QString why = fault(); !why.isEmpty())
-            text += QStringLiteral(": ") + why;
-        return Status::deviceFailure(text);
+        return failure(r.code & 0x80 ? QStringLiteral("the mouse did not report %1").arg(name)
+                                     : QStringLiteral("%1 did not reach the mouse").arg(name));
     }
     return Status::done();
+}
+
+Status DeviceSession::failure(const QString &what) const {
+    const QString why = fault();
+    return Status::deviceFailure(why.isEmpty() ? what : what + QStringLiteral(": ") + why);
 }

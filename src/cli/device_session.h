@@ -56,6 +56,8 @@ public:
     // where nothing is sent by design. Reads are in as soon as they return; the writes of a
     // run only after finish().
     Status transferOutcome() const;
+    // A device failure saying `what`, and why when the guard knows.
+    Status failure(const QString &what) const;
 
 private:
     QString ownerTitle() const override { return m_title; }
